@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+/// Something that is drawn: back to front by sorting layer, order and z, then in scene order. `setEnabled` hides it.
+class Renderer : public Component {
+public:
+    /// Fields: color, sortingLayer, order.
+    static void describe(Type<Renderer>& type);
+
+    /// In world units; right at once after any change, and with no graphics context.
+    virtual Rect bounds() const = 0;
+
+    int sortingLayer() const { return sortingLayer_; }
+    void setSortingLayer(const std::string& name);
+
+    Color color;
+    int order = 0;
+
+private:
+    int sortingLayer_ = 0;
+};

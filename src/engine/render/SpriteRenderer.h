@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+/// Draws a sprite; `<Sprite>` in scenes.
+class SpriteRenderer : public Renderer {
+public:
+    /// Fields: image, size, flipX, flipY, additive.
+    static void describe(Type<SpriteRenderer>& type);
+
+    Rect bounds() const override;
+
+    Sprite sprite;
+    /// In local units; a 0 takes the sprite's own. A sprite with borders is sliced, a tile repeats, any other
+    /// stretches.
+    Vec2 size{0};
+    bool flipX = false, flipY = false, additive = false;
+};
