@@ -1,8 +1,10 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "engine/core/Component.h"
+
+class Canvas;
 
 /// Something that is drawn: back to front by sorting layer, order and z, then in scene order. `setEnabled` hides it.
 class Renderer : public Component {
@@ -12,6 +14,10 @@ public:
 
     /// In world units; right at once after any change, and with no graphics context.
     virtual Rect bounds() const = 0;
+    /// Holds all that `draw` paints; a renderer whose extent is out of view is not drawn.
+    virtual Rect extent() const { return bounds(); }
+    /// Never changes the state of the game.
+    virtual void draw(Canvas& canvas) const = 0;
 
     int sortingLayer() const { return sortingLayer_; }
     void setSortingLayer(const std::string& name);

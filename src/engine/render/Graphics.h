@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Service.h"
+
+class Camera;
+class Canvas;
+
+/// Draws the scene. Only `draw` and `savePng` need a graphics context, which must outlive the engine.
+class Graphics : public Service {
+public:
+    Graphics();
+    ~Graphics() override;
+
+    /// All live cameras into the current framebuffer of that size, letterboxed to the screen's aspect.
+    void draw(int width, int height);
+    /// Writes what was just drawn; throws when it cannot.
+    void savePng(const std::string& file, int width, int height) const;
+    /// Of the last picture.
+    int drawCalls() const;
+    /// For machines with little memory.
+    void setHalfResolutionTextures(bool half);
+
+private:
+    struct Entry;
+
+    void onSceneLoaded() override;
+    void drawCamera(const Camera& camera, const Rect& screen);
+
+    std::unique_ptr<Canvas> canvas_;
+    std::vector<Entry> entries_;
+};
