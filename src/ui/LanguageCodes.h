@@ -7,3 +7,5 @@
 /// descriptions in a mission record.
 inline constexpr std::array<std::string_view, 15> languageCodes = {
     "_en", "_us", "_es", "_ru", "_pt", "_br", "_fr", "_th", "_ch", "_tch", "_de", "_it", "_srb", "_tr", "_ko"};
+
+inline constexpr std::string_view defaultLanguage = languageCodes.front();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+struct Element;
+
+/// The interface texts of the active language. To change language, set `chosenLanguage`, call `RefreshTexts`, and then
+/// rewrite the texts on screen.
+class LanguageManager : public Component {
+public:
+    /// The stored key of the player's choice.
+    static constexpr std::string_view storedKey = "choosenLanguage";
+    /// One of `languageCodes`, and the suffix of every per-language resource.
+    static std::string chosenLanguage;
+
+    /// Loads the texts of `chosenLanguage`, which first becomes English if it is no known code.
+    /// Throws when the resource is missing, not well formed or too short.
+    static void RefreshTexts();
+    /// Takes the texts from the children of `root`, by position. With too few it takes those there are, and throws.
+    static void readTexts(const Element& root);
+
+    // The texts, which are English until the first load.
+    static std::string Collect, LogIn, Free, Coins, Music, Sound, Language, Settings, ResetProgress, ResetTutorials,
+        LogOut, Leaderboard, InviteAndEarn, InviteFriendsAndEarn;
+
+    static std::string FreeCoins, Shop, Customize, PowerUps, WatchVideo, Banana, DoubleCoins, CoinsMagnet, Shield, New,
+        Preview, Buy, Equip, Unequip, ShareAndEarn, PostAndEarn, TweetAndEarn, LogInAndEarn;
+
+    static std::string Level, Mission, Invite, BonusLevel, Unlock, No, Yes, NoVideo, NotEnoughBananas, Loading, Tip,
+        Tips, ComingSoon;
+
+    static std::string TapScreenToStart, Pause, KeepPlaying, LevelFailed, LevelCompleted, RateThisGame,
+        DoYouLikeOurGame, Cancel, Rate, Congratulations, NewLevelsComingSoon, TutorialTapJump, TutorialGlide,
+        TutorialSwipe;
+
+    static std::string NoInternet, CheckInternet, HowWouldYouRate, Downloading, Maintenance, BeBackSoon, Ok, Reward,
+        DailyReward, Day, Play;
+
+    static std::string Completed, Share, FollowUsOnFacebook, LoadingTip1, LoadingTip2, LoadingTip3;
+
+    /// The six islands. The first is also the game's short title.
+    static std::string Marrowvale, SavannaIsland, JungleIsland, TempleIsland, VolcanoIsland, FrozenIsland;
+
+private:
+    void onAwake() override;
+};
