@@ -13,7 +13,7 @@ constexpr float fastestRunPitch = 1.8f;
 constexpr int jumpsPerWhoop = 55;
 
 // Sounds draw from the decoration's numbers, so that switching them off cannot change a run.
-const PlaySounds::Source& oneOf(std::initializer_list<const PlaySounds::Source*> sources) {
+const PlaySounds::Source& oneOf(std::initializer_list<PlaySounds::Source*> sources) {
     return *sources.begin()[decorRandom().range(0, static_cast<int>(sources.size()))];
 }
 
@@ -99,7 +99,8 @@ void PlaySounds::Play_Run() {
 void PlaySounds::Play_Jump() { play(oneOf({&Jump1, &Jump2, &Jump3})); }
 
 void PlaySounds::Play_VoiceJump() {
-    const auto whoops = {&VoiceJump1, &VoiceJump2, &VoiceJump3, &VoiceJump4, &VoiceJump5, &VoiceJump6, &VoiceJump7, &VoiceJump8};
+    const auto whoops = {&VoiceJump1, &VoiceJump2, &VoiceJump3, &VoiceJump4,
+                         &VoiceJump5, &VoiceJump6, &VoiceJump7, &VoiceJump8};
     if (decorRandom().range(0, jumpsPerWhoop) < std::ssize(whoops)) play(oneOf(whoops));
 }
 

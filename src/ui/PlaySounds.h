@@ -15,12 +15,15 @@ public:
     static inline bool soundOn = false;
     static inline bool musicOn = false;
 
-    static inline Source Button_MusicOn, Button_SoundOn, Button_Play, Button_GoBack, Button_OpenWorld, Button_OpenLevel, Button_LockedLevel_Click, Button_Pause, Button_NextLevel, Button_RestartLevel;
+    static inline Source Button_MusicOn, Button_SoundOn, Button_Play, Button_GoBack, Button_OpenWorld, Button_OpenLevel,
+        Button_LockedLevel_Click, Button_Pause, Button_NextLevel, Button_RestartLevel;
     static inline Source Run, Jump1, Jump2, Jump3, Glide_NEW, Landing1, Landing2, Landing3, Landing_Strong;
     static inline Source VoiceJump1, VoiceJump2, VoiceJump3, VoiceJump4, VoiceJump5, VoiceJump6, VoiceJump7, VoiceJump8;
     static inline Source SmashBaboon, SmashGorilla_NEW, MushroomBounce, LooseShield;
-    static inline Source CollectCoin, CollectCoin_2nd, CollectCoin_3rd, Collect_Banana_NEW, Collect_Diamond_NEW, Collect_PowerUp_NEW;
-    static inline Source Level_Failed_Popup, Level_Completed_Popup, GetStar, GetStar2, GetStar3, CoinsSpent, NoMoreCoins;
+    static inline Source CollectCoin, CollectCoin_2nd, CollectCoin_3rd, Collect_Banana_NEW, Collect_Diamond_NEW,
+        Collect_PowerUp_NEW;
+    static inline Source Level_Failed_Popup, Level_Completed_Popup, GetStar, GetStar2, GetStar3, CoinsSpent,
+        NoMoreCoins;
     /// Plant bite, spikes, hero killed.
     static inline Source Biljka_Ugriz_NEW, Siljci, MajmunUtepan;
     /// Barrel burst, TNT barrel explosion.
