@@ -29,5 +29,5 @@ private:
     float volume_ = 1, pitch_ = 1;
     bool loop_ = false, playOnStart_ = false;
     float seconds_ = 0, endsAt_ = 0;
-    int voice_ = -1;
+    int voice_ = 0;
 };

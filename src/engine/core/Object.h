@@ -149,6 +149,7 @@ private:
     void markMoved();
     void refreshActive();
     void spreadActive(std::vector<Component*>& affected);
+    static void refreshAll(const std::vector<Component*>& components);
 
     std::string name_, tag_;
     Layer layer_ = 0;
