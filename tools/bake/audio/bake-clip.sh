@@ -8,6 +8,7 @@ readonly rate=44100
 readonly loudness_db=-14 # at the loudest moment
 readonly ceiling_db=-2   # of any sample: Vorbis overshoots a little
 readonly silent_db=-50
+readonly largest_offset=0.005
 readonly longest_tail_seconds=8
 
 loop_beats=$(sed -n 's/^% loop: \([0-9]*\) beats$/\1/p' "$source")
@@ -28,9 +29,10 @@ process() {
     if ! complaints=$(sox -R -V2 "$@" 2>&1) || [[ -n $complaints ]]; then fail "$complaints"; fi
 }
 
-# measure FILE "FIGURE" [EFFECT...]: one of the figures of SoX's stats, which ignores the start unless it is padded.
+# measure FILE [EFFECT...]: sets offset, peak_db and loudest_db. SoX's stats ignores the start unless it is padded.
 measure() {
-    sox "$1" -n "${@:3}" pad 0.5 0.5 stats -w 0.05 2>&1 | sed -n "s/^$2 *\([^ ]*\).*/\1/p" | sed 's/-inf/-999/'
+    read -r offset peak_db loudest_db < <(sox "$1" -n "${@:2}" pad 0.5 0.5 stats -w 0.05 2>&1 |
+        awk '{ gsub("-inf", "-999") } /^DC offset/ { dc = $3 } /^Pk lev/ { peak = $4 } /^RMS Pk/ { print dc, peak, $4 }')
 }
 
 render_tune() {
@@ -76,10 +78,10 @@ fold_loop() {
 }
 
 check_level() {
-    local peak
-    peak=$(measure "$1" "Pk lev dB")
-    holds "$peak > $silent_db" || fail "the clip is silent"
-    holds "$peak < -0.1" || fail "the clip is too loud and clips"
+    measure "$1"
+    holds "$peak_db > $silent_db" || fail "the sound is silent"
+    holds "$peak_db < -0.1" || fail "the sound clips"
+    holds "$offset < $largest_offset && $offset > -$largest_offset" || fail "the wave is off centre"
 }
 
 case $source in
@@ -95,9 +97,10 @@ else
 fi
 
 check_level "$work/raw.wav"
+to_ceiling="$ceiling_db - ($peak_db)"
 # The ear makes little of deep bass, so it does not count towards loudness.
-to_loudness=$(calculate "$loudness_db - ($(measure "$work/raw.wav" "RMS Pk dB" highpass -1 150))")
-to_ceiling=$(calculate "$ceiling_db - ($(measure "$work/raw.wav" "Pk lev dB"))")
+measure "$work/raw.wav" highpass -1 150
+to_loudness="$loudness_db - ($loudest_db)"
 gain=$(calculate "$to_loudness < $to_ceiling ? $to_loudness : $to_ceiling")
 process "$work/raw.wav" -C 4 "$work/clip.ogg" gain "$gain" "${ending[@]}"
 check_level "$work/clip.ogg"
