@@ -8,7 +8,8 @@
 #include "engine/render/Sprite.h"
 
 class Batch;
-class Texture;
+class TextureCache;
+struct Texture;
 
 /// What renderers draw on. It gathers quads in world units into as few draw calls as it can. Colours are given straight
 /// and blended premultiplied, so that additive quads join the same batch.
@@ -50,7 +51,7 @@ public:
     /// Binds the sprite's texture (premultiplied) to unit 0. The sprite's bottom left is at `min` of the result and its
     /// top right at `max`, so `mix(min, max, uv)` finds a point. The empty sprite is plain white.
     Rect bind(const Sprite& sprite);
-    void countDrawCall() { ++drawCalls_; }
+    void countDrawCall();
 
 private:
     friend class Graphics;
@@ -58,11 +59,12 @@ private:
     /// `pixels` is the camera's part of the framebuffer.
     void begin(const Rect& pixels, const Rect& view, float near, float far);
     void setClip(const std::optional<Rect>& worldArea);
+    void scissor(const Rect& pixels);
 
+    std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<Batch> batch_;
     Rect pixels_, view_, scissor_;
     Mat4 viewProjection_{1};
     float pixelsPerUnit_ = 1, opacity_ = 1;
     bool depthCleared_ = false;
-    int drawCalls_ = 0;
 };

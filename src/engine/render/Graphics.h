@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 class Camera;
 class Canvas;
+class Object;
 
 /// Draws the scene. Only `draw` and `savePng` need a graphics context, which must outlive the engine.
 class Graphics : public Service {
@@ -23,14 +25,17 @@ public:
     /// Of the last picture.
     int drawCalls() const;
     /// For machines with little memory.
-    void setHalfResolutionTextures(bool half);
+    void setHalfResolutionTextures(bool half) { halfResolution_ = half; }
 
 private:
     struct Entry;
 
-    void onSceneLoaded() override;
+    void onSceneLoaded() override { sceneIsNew_ = true; }
+    void gather(const Object& object, float opacity, std::optional<Rect> clip);
     void drawCamera(const Camera& camera, const Rect& screen);
 
     std::unique_ptr<Canvas> canvas_;
+    /// What is live in the picture being drawn, in scene order.
     std::vector<Entry> entries_;
+    bool halfResolution_ = false, sceneIsNew_ = false;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+/// The textures that the graphics context holds.
+class TextureCache {
+public:
+    TextureCache() = default;
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache() { clear(); }
+
+    /// Uploads it first, if need be.
+    void bind(const Texture& texture, int unit);
+    /// After a picture: drops what nothing refers to any more, and with `dropUndrawn` what the picture did not show.
+    void sweep(bool dropUndrawn);
+    void setHalfResolution(bool half);
+
+private:
+    struct Resident {
+        std::shared_ptr<const Texture> texture;
+        unsigned id = 0;
+        int revision = -1;
+        bool drawn = false;
+    };
+
+    void clear();
+
+    std::unordered_map<const Texture*, Resident> residents_;
+    bool halfResolution_ = false;
+};

@@ -1,0 +1,66 @@
+#include "Picture.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace art {
+namespace {
+
+/// Narrower strips would cost more in triangles than they save in pixels.
+constexpr int stripWidth = 96;
+/// How far filtering smears a pixel.
+constexpr int smear = 3;
+
+struct Span {
+    int top, bottom;
+
+    bool operator==(const Span&) const = default;
+};
+
+int continued(int index, int count, bool repeats) {
+    return repeats ? (index % count + count) % count : std::clamp(index, 0, count - 1);
+}
+
+/// The rows in which anything shows between two columns; `top` is past `bottom` when nothing does.
+Span visibleRows(const Picture& picture, int left, int right) {
+    Span rows{picture.height, 0};
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = left - smear; x < right + smear; ++x)
+            if (picture.at(x, y).a > 0) {
+                rows = {std::min(rows.top, std::max(y - smear, 0)), std::min(y + 1 + smear, picture.height)};
+                break;
+            }
+    return rows;
+}
+
+}  // namespace
+
+Pixel Picture::at(int x, int y) const {
+    return pixels[continued(y, height, tilesY) * width + continued(x, width, tilesX)];
+}
+
+bool Picture::isOpaque() const {
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+std::string Picture::hull() const {
+    const int strips = std::max(width / stripWidth, 1);
+    const auto column = [&](int line) { return std::clamp(line, 0, strips) * width / strips; };
+
+    // A line spans the strips on both its sides, so that neighbours share their corners and leave no cracks.
+    std::vector<Span> lines;
+    for (int line = 0; line <= strips; ++line) lines.push_back(visibleRows(*this, column(line - 1), column(line + 1)));
+
+    std::vector<float> numbers;
+    const auto fromBottom = [this](int row) { return 1 - static_cast<float>(row) / height; };
+    for (int line = 0; line <= strips; ++line) {
+        const Span rows = lines[line];
+        if (line > 0 && line < strips && rows == lines[line - 1] && rows == lines[line + 1]) continue;
+        numbers.insert(numbers.end(), {static_cast<float>(column(line)) / width,
+                                       fromBottom(std::max(rows.top, rows.bottom)), fromBottom(rows.top)});
+    }
+    return fmt::format("{:.4g}", fmt::join(numbers, " "));
+}
+
+}  // namespace art
