@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Service.h"
 #include "engine/input/BoxCollider.h"
+#include "engine/render/ClipBox.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ BoxCollider* Camera::pick(Vec2 screenPoint) const {
     BoxCollider* nearest = nullptr;
     for (BoxCollider* box : BoxCollider::allLive()) {
         if (!sees(box->object()) || !box->bounds().contains(point)) continue;
+        if (ClipBox::hides(box->object(), point)) continue;
         if (!nearest || box->depth() < nearest->depth()) nearest = box;
     }
     return nearest;
