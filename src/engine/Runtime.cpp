@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Components.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -115,6 +116,7 @@ void Runtime::frame(const std::function<void()>& draw) {
     scheduler.runDue();
     world.runAnimateHooks();
     world.runLateHooks();
+    ClipPlayer::applyPendingPoses();
     if (draw) logFailureOf(draw);
     scheduler.runWaitingFor(Wait::For::EndOfFrame);
     destroyDoomed();

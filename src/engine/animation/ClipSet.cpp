@@ -297,7 +297,8 @@ Curve::Value Track::at(float clipFraction, bool loop) const {
 std::shared_ptr<const ClipSet> ClipSet::load(std::string_view name) {
     auto& sets = service<ClipCache>().sets;
     auto found = sets.find(name);
-    if (found == sets.end()) found = sets.emplace(name, parse(Resources::expanded(fmt::format("clips/{}", name)))).first;
+    if (found == sets.end())
+        found = sets.emplace(name, parse(Resources::expanded(fmt::format("clips/{}.xml", name)))).first;
     return found->second;
 }
 
