@@ -24,10 +24,10 @@ class Window;
 
 struct RuntimeOptions {
     /// Searched in order.
-    std::vector<std::string> assetFolders;
+    std::vector<std::string> assetFolders = {};
     /// Without one, nothing is read from or written to disk.
-    std::string dataFolder;
-    std::vector<SceneEntry> scenes;
+    std::string dataFolder = {};
+    std::vector<SceneEntry> scenes = {};
     std::uint64_t seed = 1;
     glm::ivec2 screenSize{1280, 720};
     /// The simulation runs without either.

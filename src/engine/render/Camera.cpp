@@ -6,6 +6,7 @@
 #include "engine/core/Service.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/ClipBox.h"
+#include "engine/render/ClipBox.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ BoxCollider* Camera::pick(Vec2 screenPoint) const {
     const Vec2 point = screenToWorld(screenPoint);
     BoxCollider* nearest = nullptr;
     for (BoxCollider* box : BoxCollider::allLive()) {
-        if (!sees(box->object()) || !box->bounds().contains(point)) continue;
+        if (!sees(box->object()) || !box->bounds().contains(point) || ClipBox::hides(box->object(), point)) continue;
         if (ClipBox::hides(box->object(), point)) continue;
         if (!nearest || box->depth() < nearest->depth()) nearest = box;
     }

@@ -1,0 +1,5 @@
+#include "level/Components.h"
+
+#include "engine/scene/Type.h"
+
+void addLevelTypes([[maybe_unused]] TypeTable& types) {}

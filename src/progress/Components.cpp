@@ -1,0 +1,5 @@
+#include "progress/Components.h"
+
+#include "engine/scene/Type.h"
+
+void addProgressTypes([[maybe_unused]] TypeTable& types) {}

@@ -1,0 +1,5 @@
+#include "shop/Components.h"
+
+#include "engine/scene/Type.h"
+
+void addShopTypes([[maybe_unused]] TypeTable& types) {}

@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <span>
+
+#include "driver/Driver.h"
+#include "driver/RandomPlay.h"
+#include "driver/Script.h"
+#include "engine/Engine.h"
+#include "engine/Runtime.h"
+#include "engine/animation/Animator.h"
+#include "engine/text/TextMesh.h"
+
+namespace {
+
+using Kind = platform::Event::Kind;
+using Arguments = std::span<const std::string>;
+
+template <class T>
+T parsed(const std::optional<T>& value, const std::string& text) {
+    if (!value) throw Error(fmt::format("cannot read \"{}\"", text));
+    return *value;
+}
+
+float number(const std::string& text) { return parsed(parseFloat(text), text); }
+int whole(const std::string& text) { return parsed(parseInt(text), text); }
+Vec2 point(Arguments a) { return {number(a[0]), number(a[1])}; }
+
+void printTree(const Object& object, int depth) {
+    std::string types;
+    for (const auto& component : object.components()) types += " " + component->type().name;
+    const Vec3 at = object.position();
+    fmt::print("{:{}}{}{} ({:.2f} {:.2f} {:.2f}){}\n", "", depth * 2, object.name(), object.activeSelf() ? "" : " [off]",
+               at.x, at.y, at.z, types);
+    if (object.activeSelf())
+        for (const Object* child : object.children()) printTree(*child, depth + 1);
+}
+
+/// Something a script can print, expect or wait for.
+struct Query {
+    std::string_view name;
+    std::size_t argumentCount;
+    std::string (*ask)(Driver&, Arguments);
+};
+
+std::string yesOrNo(bool holds) { return holds ? "yes" : "no"; }
+
+constexpr Query queries[] = {
+    {"key", 1, [](Driver&, Arguments a) { return store().asText(a[0]).value_or("absent"); }},
+    {"text", 1, [](Driver& d, Arguments a) { return d.object(a[0]).get<TextMesh>().text(); }},
+    {"state", 1, [](Driver& d, Arguments a) { return d.object(a[0]).get<Animator>().state(); }},
+    {"active", 1, [](Driver&, Arguments a) { return yesOrNo(findObject(a[0])); }},
+    {"reach", 1, [](Driver& d, Arguments a) { return yesOrNo(d.reach(a[0]).has_value()); }},
+    {"quit", 0, [](Driver& d, Arguments) { return yesOrNo(d.game().quitRequested); }},
+    {"scene", 0, [](Driver&, Arguments) { return std::to_string(Scenes::index()); }},
+    {"hash", 0, [](Driver& d, Arguments) { return fmt::format("{:016x}", d.hash()); }},
+};
+
+/// The query that `a` begins with, which `more` words must follow.
+const Query& queryOf(Arguments a, std::size_t more) {
+    for (const Query& query : queries)
+        if (!a.empty() && query.name == a[0] && a.size() == 1 + query.argumentCount + more) return query;
+    throw Error("there is no such query, or it takes other arguments");
+}
+
+/// A `*` stands for any text.
+bool matches(std::string_view text, std::string_view pattern) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return text == pattern;
+    if (!text.starts_with(pattern.substr(0, star))) return false;
+    for (std::size_t from = star; from <= text.size(); ++from)
+        if (matches(text.substr(from), pattern.substr(star + 1))) return true;
+    return false;
+}
+
+void await(Driver& driver, Arguments a, float seconds) {
+    const Query& query = queryOf(a, 1);
+    const auto holds = [&] {
+        return matches(query.ask(driver, a.subspan(1)), a.back()) || (a[0] == "scene" && Scenes::name() == a.back());
+    };
+    if (!driver.runUntil(holds, seconds)) throw Error(fmt::format("it is \"{}\"", query.ask(driver, a.subspan(1))));
+}
+
+void untilScene(Driver& driver, Arguments a) {
+    const std::string query[] = {"scene", a[0]};
+    await(driver, query, 30);
+    // A scene is not ready to be looked at before its start hooks have run.
+    driver.step();
+}
+
+/// The first command whose name the line begins with is the one that runs.
+struct Command {
+    std::string_view name;
+    /// Negative when the command counts them itself.
+    int argumentCount;
+    void (*run)(Driver&, Arguments);
+};
+
+constexpr Command commands[] = {
+    {"set int", 2, [](Driver&, Arguments a) { store().setInt(a[0], whole(a[1])); }},
+    {"set float", 2, [](Driver&, Arguments a) { store().setFloat(a[0], number(a[1])); }},
+    {"set text", 2, [](Driver&, Arguments a) { store().setString(a[0], a[1]); }},
+    {"config", 2, [](Driver& d, Arguments a) { d.game().config.set(a[0], a[1]); }},
+    {"date", 2, [](Driver&, Arguments a) { Time::setDate(parsed(platform::DateTime::parse(a[0] + " " + a[1]), a[0])); }},
+    {"boot", 0, [](Driver& d, Arguments) { d.boot(); }},
+    {"scene", 1, [](Driver& d, Arguments a) { d.openScene(a[0]); }},
+    {"wait", 1, [](Driver& d, Arguments a) { d.run(number(a[0])); }},
+    {"until scene", 1, untilScene},
+    {"until", -1, [](Driver& d, Arguments a) { await(d, a, 30); }},
+    {"expect", -1, [](Driver& d, Arguments a) { await(d, a, 0); }},
+    {"tap", 1, [](Driver& d, Arguments a) { d.tap(a[0]); }},
+    {"press", 2, [](Driver& d, Arguments a) { d.press(point(a)), d.step(); }},
+    {"move", 2, [](Driver& d, Arguments a) { d.move(point(a)), d.step(); }},
+    {"release", 0, [](Driver& d, Arguments) { d.release(), d.step(); }},
+    {"drag", 5, [](Driver& d, Arguments a) { d.drag(point(a), point(a.subspan(2)), number(a[4])); }},
+    {"wheel", 1, [](Driver& d, Arguments a) { d.send({.kind = Kind::Wheel, .y = number(a[0])}), d.run(0.5f); }},
+    {"key back", 0, [](Driver& d, Arguments) { d.key(Key::Back); }},
+    {"key space", 0, [](Driver& d, Arguments) { d.key(Key::Space); }},
+    {"key enter", 0, [](Driver& d, Arguments) { d.key(Key::Enter); }},
+    {"type", 1, [](Driver& d, Arguments a) { d.send({.kind = Kind::Text, .text = a[0]}), d.step(); }},
+    {"pause", 0, [](Driver& d, Arguments) { d.send({.kind = Kind::FocusLost}); }},
+    {"resume", 0, [](Driver& d, Arguments) { d.send({.kind = Kind::FocusGained}), d.step(); }},
+    {"random", 1, [](Driver& d, Arguments a) { playAtRandom(d, number(a[0])); }},
+    {"print tree", 1, [](Driver& d, Arguments a) { printTree(d.object(a[0]), 0); }},
+    {"print", -1, [](Driver& d, Arguments a) { fmt::print("{}\n", queryOf(a, 0).ask(d, a.subspan(1))); }},
+    {"shot", 1, [](Driver& d, Arguments a) { d.shot(a[0]); }},
+};
+
+}  // namespace
+
+void runCommand(Driver& driver, const std::vector<std::string>& line) {
+    for (const Command& command : commands) {
+        const std::vector<std::string_view> name = words(command.name);
+        if (line.size() < name.size() || !std::equal(name.begin(), name.end(), line.begin())) continue;
+        const Arguments arguments = Arguments(line).subspan(name.size());
+        if (command.argumentCount >= 0 && std::ssize(arguments) != command.argumentCount)
+            throw Error(fmt::format("it takes {} arguments", command.argumentCount));
+        command.run(driver, arguments);
+        if (!takeLoggedErrors().empty()) throw Error("the game logged an error");
+        return;
+    }
+    throw Error("there is no such command");
+}

@@ -1,0 +1,68 @@
+#include "driver/RandomPlay.h"
+
+#include "driver/Driver.h"
+#include "engine/Engine.h"
+#include "engine/Runtime.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+using Kind = platform::Event::Kind;
+
+class RandomPlayer {
+public:
+    explicit RandomPlayer(Driver& driver)
+        : driver_(driver), dice_(driver.game().options.seed * 7919 + static_cast<std::uint64_t>(Time::frameCount())) {}
+
+    void act() {
+        const int roll = dice_.range(0, 100);
+        if (roll < 55)
+            driver_.tapAt(somethingTappable());
+        else if (roll < 68)
+            driver_.tapAt(anywhere());
+        else if (roll < 86)
+            dragOrHold();
+        else if (roll < 91)
+            driver_.key(Key::Back);
+        else if (roll < 94)
+            driver_.key(Key::Space);
+        else if (roll < 96)
+            driver_.send({.kind = Kind::Wheel, .y = dice_.range(-4.f, 4.f)});
+        else if (roll < 98)
+            driver_.send({.kind = Kind::Text, .text = std::string(1, static_cast<char>(dice_.range(' ', '~')))});
+        else
+            for (const Kind kind : {Kind::FocusLost, Kind::FocusGained}) driver_.send({.kind = kind});
+
+        // Mostly hasty, since faults hide in what is tapped while something else is still moving.
+        driver_.step(dice_.range(0, dice_.range(0, 4) == 0 ? 70 : 12));
+    }
+
+private:
+    Vec2 anywhere() { return Vec2{dice_.range(0.f, 1.f), dice_.range(0.f, 1.f)} * Screen::size(); }
+
+    Vec2 somethingTappable() {
+        std::vector<Vec2> points;
+        for (const Camera* camera : Camera::all())
+            for (const BoxCollider* box : BoxCollider::allLive())
+                if (camera->sees(box->object()) && camera->view().contains(box->bounds().centre()))
+                    points.push_back(camera->worldToScreen(box->bounds().centre()));
+        return points.empty() ? anywhere() : points[dice_.range(0, static_cast<int>(points.size()))];
+    }
+
+    void dragOrHold() {
+        const Vec2 from = anywhere();
+        const Vec2 to = dice_.range(0, 3) == 0 ? from : anywhere();
+        driver_.drag(from, to, dice_.range(0.05f, 0.9f));
+    }
+
+    Driver& driver_;
+    RandomStream dice_;
+};
+
+}  // namespace
+
+void playAtRandom(Driver& driver, float seconds) {
+    RandomPlayer player(driver);
+    for (const float end = Time::real() + seconds; Time::real() < end; driver.game().quitRequested = false) player.act();
+}
