@@ -43,6 +43,7 @@ void Animator::setBool(std::string_view name, bool value) {
 void Animator::enter(int state, float position, float fadeSeconds) {
     state_ = state;
     position_ = position;
+    parameters_ &= ~clips().clips[state].clears;
     begin(fadeSeconds);
 }
 

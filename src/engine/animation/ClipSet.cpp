@@ -128,8 +128,14 @@ private:
         return index;
     }
 
+    std::uint64_t parameter(const Element& element, std::string_view name) const {
+        const std::uint64_t bit = set_.parameter(name);
+        if (!bit) element.fail(fmt::format("\"{}\" names no bool or trigger", name));
+        return bit;
+    }
+
     Clip readClip(const Element& element, float fade) {
-        element.allowOnly("name length loop like reverse fade next " + trackAttributes_);
+        element.allowOnly("name length loop like reverse fade next clears " + trackAttributes_);
         Clip clip;
         if (element.find("like")) {
             clip = set_.clips[state(element, "like")];
@@ -147,6 +153,8 @@ private:
         if (clip.length <= 0) element.fail("a clip's length must be above 0");
         clip.loop = attribute(element, "loop", clip.loop);
         clip.fade = attribute(element, "fade", fade);
+        const auto cleared = attribute(element, "clears", std::string());
+        for (const std::string_view name : words(cleared)) clip.clears |= parameter(element, name);
 
         inherited_ = std::exchange(clip.tracks, {});
         readTracks(element, clip);
@@ -266,8 +274,7 @@ private:
         const auto conditions = attribute(element, "when", std::string());
         for (const std::string_view condition : words(conditions)) {
             const bool negated = condition.starts_with('!');
-            const std::uint64_t bit = set_.parameter(condition.substr(negated ? 1 : 0));
-            if (!bit) element.fail(fmt::format("\"{}\" names no bool or trigger", condition));
+            const std::uint64_t bit = parameter(element, condition.substr(negated ? 1 : 0));
             (negated ? transition.forbids : transition.needs) |= bit;
         }
         transition.exit = attribute(element, "exit", conditions.empty() ? 1.f : 0.f);

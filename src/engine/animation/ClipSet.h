@@ -58,6 +58,8 @@ struct Clip {
     std::string name;
     float length = 1, fade = 0;
     bool loop = false;
+    /// The parameters that entering this state clears.
+    std::uint64_t clears = 0;
     /// Those of one channel stand together, in the order they were written.
     std::vector<Track> tracks;
     std::optional<Track> rootMotion;
