@@ -85,7 +85,7 @@ constexpr const char* outlineVertex = R"(
 void main() {
     vec3 point, facing;
     float width = skin(point, facing) * style.y;
-    gl_Position = vec4((point + (facing + vec3(0.0, 0.0, 1.5)) * width) * toClip, 1.0);
+    gl_Position = vec4((point + (facing + vec3(0.0, 0.0, 0.4)) * width) * toClip, 1.0);
 })";
 
 constexpr const char* outlineFragment = R"(
