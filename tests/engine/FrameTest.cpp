@@ -128,7 +128,7 @@ TEST_F(FrameTest, ARoutineCanBeStoppedByNameAlsoFromInside) {
 TEST_F(FrameTest, TimeScaleZeroHoldsGameTimeOnly) {
     Witness& a = witness();
     Time::setScale(0);
-    a.start(a.noteAfter(wait(0), "game"));
+    a.start(a.noteAfter(wait(0.0f), "game"));
     a.start(a.noteAfter(nextPhysicsStep(), "stepped"));
     a.start(a.noteAfter(waitRealTime(0.2f), "real"));
     a.invoke("Ring", 0);
