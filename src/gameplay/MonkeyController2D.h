@@ -5,13 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 class Animator;
 class Camera;
 class CameraFollow2D_new;
 class Manage;
 class ParticleSystem;
-class Rigidbody2D;
 class TrailRenderer;
 
 /// The hero of a run. Its object stands at its feet and carries its body and collider. The sources are split into
