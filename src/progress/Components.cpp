@@ -1,5 +1,18 @@
 #include "progress/Components.h"
 
 #include "engine/scene/Type.h"
+#include "progress/DailyRewards.h"
+#include "progress/MissionManager.h"
+#include "progress/RacunanjeVremena.h"
+#include "progress/SetRandomStarsManager.h"
+#include "progress/StagesParser.h"
+#include "progress/TimeReward.h"
 
-void addProgressTypes([[maybe_unused]] TypeTable& types) {}
+void addProgressTypes(TypeTable& types) {
+    types.add<DailyRewards>("DailyRewards");
+    types.add<MissionManager>("MissionManager");
+    types.add<RacunanjeVremena>("RacunanjeVremena");
+    types.add<SetRandomStarsManager>("SetRandomStarsManager");
+    types.add<StagesParser>("StagesParser");
+    types.add<TimeReward>("TimeReward");
+}

@@ -1,11 +1,23 @@
 #include "ui/Components.h"
 
 #include "engine/scene/Type.h"
+#include "ui/DontDestroyOnLoad.h"
 #include "ui/LanguageManager.h"
+#include "ui/Loading.h"
+#include "ui/Pinned.h"
 #include "ui/PlaySounds.h"
+#include "ui/PrepareScript.h"
 #include "ui/SoundManager.h"
+#include "ui/legacy/LoadingManager.h"
+#include "ui/legacy/LoadingScreen.h"
 
 void addUiTypes(TypeTable& types) {
+    types.add<DontDestroyOnLoad>("DontDestroyOnLoad");
+    types.add<Loading>("Loading");
+    types.add<Pinned>("Pinned");
+    types.add<PrepareScript>("PrepareScript");
+    types.add<LoadingManager>("LoadingManager");
+    types.add<LoadingScreen>("LoadingScreen");
     types.add<LanguageManager>("LanguageManager");
     types.add<PlaySounds>("PlaySounds");
     types.add<SoundManager>("SoundManager");

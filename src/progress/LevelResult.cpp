@@ -1,0 +1,40 @@
+#include "progress/LevelResult.h"
+
+#include "engine/core/Application.h"
+#include "progress/Progress.h"
+#include "progress/StoredKeys.h"
+
+namespace {
+
+void storeIfBest(const LevelResult& result) {
+    const int index = levelIndex(result.world, result.stage);
+    if (result.points <= Progress::level(index).points) return;
+    Progress::setLevel({index + 1, result.stars, result.points});
+    if (result.stage + 1 < stagesPerWorld && Progress::openLevel(index + 1))
+        StagesParser::zadnjiOtkljucanNivo = numberInWorld(index + 1);
+}
+
+bool openNextWorld() {
+    const int next = StagesParser::lastUnlockedWorldIndex + 1;
+    if (next >= StagesParser::totalSets || StagesParser::unlockedWorlds[next] || !Progress::worldIsEarned(next))
+        return false;
+    StagesParser::unlockedWorlds[next] = true;
+    StagesParser::openedButNotPlayed[next] = true;
+    StagesParser::lastUnlockedWorldIndex = next;
+    Progress::openLevel(levelIndex(next, 0));
+    return true;
+}
+
+}  // namespace
+
+bool storeLevelResult(const LevelResult& result) {
+    storeIfBest(result);
+    Progress::setIslandStage(result.world, result.stage + 1);
+    StagesParser::RecountTotalStars();
+    store().setInt(StoredKeys::stars, StagesParser::currentStarsNEW);
+    store().save();
+
+    const bool opened = openNextWorld();
+    (opened ? StagesParser::isJustOpened : StagesParser::NemaRequiredStars_VratiULevele) = true;
+    return opened;
+}

@@ -1,0 +1,75 @@
+#include "progress/MissionManager.h"
+
+#include "engine/Engine.h"
+#include "engine/text/TextMesh.h"
+#include "progress/Download.h"
+#include "progress/MissionKinds.h"
+#include "progress/StagesParser.h"
+#include "ui/LanguageManager.h"
+
+void MissionManager::describe(Type<MissionManager>& type) {
+    type.field("xmlName", &MissionManager::xmlName).method("NotifyFinish", &MissionManager::NotifyFinish);
+}
+
+void MissionManager::onAwake() {
+    instance = this;
+    object().setName("MissionManager");
+    object().keepAcrossScenes();
+    start(loadTable());
+}
+
+Routine MissionManager::loadTable() {
+    Download table;
+    co_await table.readStreamingData(xmlName);
+    if (!table.error.empty()) {
+        logDebug("Error reading file from path! " + table.error);
+        co_return;
+    }
+    const Element root = Element::parse(table.text, xmlName);
+    missions.clear();
+    for (const Element& record : root.children) missions.push_back(MissionTemplate::read(record));
+    totalMissions = static_cast<int>(missions.size());
+    StagesParser::stagesLoaded = true;
+}
+
+void MissionManager::clearMissions() {
+    for (const MissionKind& kind : missionKinds) *kind.active = false;
+    NumberOfQuests = 0;
+    missionsComplete = postavioFinish = false;
+    previousDistance = 0;
+    StagesParser::bossStage = false;
+}
+
+void MissionManager::OdrediMisiju(int level, bool mapa) {
+    const MissionTemplate& record = missions.at(level);
+    clearMissions();
+    currentLevel = level;
+    points3Stars = record.points;
+    StagesParser::bossStage = contains(record.IspisiDescriptionNaIspravnomJeziku(), "BOSS STAGE");
+    for (const MissionKind& kind : missionKinds) {
+        *kind.active = record.*kind.target > 0;
+        NumberOfQuests += *kind.active;
+    }
+    if (mapa)
+        OdrediIkoniceNaMapi(level);
+    else
+        OdrediIkonice(level);
+}
+
+void MissionManager::OdrediIkoniceNaMapi(int level) {
+    const Object& popup = taggedObject("Mission");
+    popup.get<TextMesh>("Text/Level No").setText(fmt::format("{} {}", LanguageManager::Level, numberInWorld(level)));
+
+    std::vector<std::string> lines = split(missions[level].IspisiDescriptionNaIspravnomJeziku(), '\n');
+    lines.resize(slotCount);
+    int slot = 0;
+    for (const MissionKind& kind : missionKinds) {
+        if (!*kind.active || slot == slotCount) continue;
+        Ref<Renderer>& icon = aktivnaIkonicaMisija[slot];
+        if (icon) icon->setEnabled(false);
+        icon = popup.get<Renderer>(fmt::format("Mission Icons/Mission {}/{}", slot + 1, kind.mapIcon));
+        icon->setEnabled(true);
+        popup.get<TextMesh>(fmt::format("Text/Mission {}", slot + 1)).setText(lines[slot]);
+        ++slot;
+    }
+}

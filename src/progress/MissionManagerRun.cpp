@@ -1,0 +1,115 @@
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/core/Service.h"
+#include "engine/text/TextMesh.h"
+#include "progress/MissionKinds.h"
+#include "progress/MissionManager.h"
+
+namespace {
+
+constexpr Color metColor{0.45f, 1, 0.25f};
+constexpr int metresPerAward = 10;
+
+/// Where the bar's three slots stand for one, two and three missions. The spare ones wait above the screen.
+constexpr Vec3 spare{0, 7, 0};
+constexpr Vec3 slotPlaces[][3] = {
+    {{7, 0, 0}, spare, spare},
+    {{4.5f, 0, 0}, {10.5f, 0, 0}, spare},
+    {{1, 0, 0}, {7, 0, 0}, {13, 0, 0}},
+};
+
+/// One mission of the run. A fourth one has no slot, and so no texts.
+struct Counter {
+    const MissionKind* kind;
+    int target;
+    bool met = false;
+    Ref<TextMesh> countText = {}, targetText = {};
+
+    void show(int count) const {
+        if (!countText) return;
+        countText->setText(kind->split ? std::to_string(count) : fmt::format("{}/{}", count, target));
+    }
+
+    void meet() {
+        met = true;
+        for (const Ref<TextMesh>& text : {countText, targetText})
+            if (text) text->color = metColor;
+    }
+
+    void putInSlot(const Object& bar, int number) {
+        Object& slot = bar.at(fmt::format("Mission{}", number));
+        Object& icon = bar.at("MissionIcons").at(kind->hudIcon);
+        Object& field = bar.at(fmt::format("{} Mission{}", kind->split ? "TextFieldSplit" : "TextField", number));
+        for (Object* part : {&icon, &field}) {
+            part->setParent(&slot);
+            part->setActive(true);
+        }
+        field.setLocalPosition({0, 0, -0.1f});
+
+        const Object& texts = field.child(0);
+        if (kind->split) {
+            countText = texts.get<TextMesh>("Current Number");
+            targetText = texts.get<TextMesh>("Target Number");
+            targetText->setText(std::to_string(target));
+        } else {
+            countText = texts.child(0).get<TextMesh>();
+        }
+        show(0);
+    }
+};
+
+/// The missions of the run in play. They end with its scene, whose bar shows them.
+struct LiveMissions : Service {
+    Ref<Object> bar;
+    std::vector<Counter> counters;
+
+    Counter* find(int MissionTemplate::*target) {
+        const auto found = std::ranges::find(counters, target, [](const Counter& one) { return one.kind->target; });
+        return bar && found != counters.end() ? &*found : nullptr;
+    }
+};
+
+}  // namespace
+
+void MissionManager::OdrediIkonice(int level) {
+    const Object& bar = sceneObject("_GameManager/Gameplay Scena Interface/_TopMissions");
+    LiveMissions& live = service<LiveMissions>();
+    live.bar = &bar.at("");
+    live.counters.clear();
+    for (const MissionKind& kind : missionKinds) {
+        if (!*kind.active) continue;
+        Counter& counter = live.counters.emplace_back(Counter{&kind, missions[level].*kind.target});
+        if (const int slot = static_cast<int>(live.counters.size()); slot <= slotCount) counter.putInSlot(bar, slot);
+    }
+    if (NumberOfQuests < 1 || NumberOfQuests > slotCount) return;
+    for (int slot = 0; slot < slotCount; ++slot)
+        bar.at(fmt::format("Mission{}", slot + 1)).setLocalPosition(slotPlaces[NumberOfQuests - 1][slot]);
+}
+
+void MissionManager::report(int MissionTemplate::*target, int count) {
+    Counter* counter = service<LiveMissions>().find(target);
+    if (!counter) return;
+    counter->show(count);
+    if (count >= counter->target && !counter->met) {
+        counter->meet();
+        --NumberOfQuests;
+    }
+    if (NumberOfQuests <= 0) MissionComplete();
+}
+
+void MissionManager::DistanceEvent(float currentDistance) {
+    if (!service<LiveMissions>().find(&MissionTemplate::distance)) return;
+    if (std::fmod(currentDistance, metresPerAward) == 0 && currentDistance != previousDistance) {
+        previousDistance = currentDistance;
+    }
+    report(&MissionTemplate::distance, static_cast<int>(currentDistance));
+}
+
+void MissionManager::MissionComplete() {
+    if (postavioFinish) return;
+    postavioFinish = missionsComplete = true;
+    NotifyFinish();
+}
+
+void MissionManager::NotifyFinish() {}

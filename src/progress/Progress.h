@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string_view>
+
+#include "progress/BonusChests.h"
+#include "progress/StagesParser.h"
+
+/// Changes to the progress store. Each writes its keys and saves; none marks the cloud copy as behind.
+namespace Progress {
+
+/// There is something to upload.
+inline void markChanged() { StagesParser::ServerUpdate = StagesParser::ChangedLocally; }
+
+// Amounts may be negative. Totals neither go below 0 nor overflow.
+void addCoins(int amount);
+void addBananas(int amount);
+void addPoints(int amount);
+void addPowerUps(int doubleCoins, int magnets, int shields);
+/// False, and nothing is taken, when the player has too few.
+bool payCoins(int price);
+bool payBananas(int price);
+
+// For fields that were written directly.
+/// Coins, bananas and points.
+void storeTotals();
+void storePowerUps();
+/// `odgledaoTutorial` and `otvaraoShopNekad`.
+void storeTutorial();
+/// The owned hats, shirts and backpacks.
+void storeOwnedItems();
+
+LevelEntry level(int index);
+/// Does not recount.
+void setLevel(LevelEntry entry);
+/// Opens the level if it is locked, and says whether it was.
+bool openLevel(int index);
+/// Puts other progress in place of the present: stores the entries, recounts, and opens exactly the worlds they earn.
+void replaceLevels(const LevelEntries& entries);
+/// The levels and worlds of a new game, with the hero at the start of every island.
+void resetLevels();
+/// Where the hero stands on a world's island map: a level's `number` there, 1 to 20.
+void setIslandStage(int world, int number);
+/// Makes a stage the selected level, and its world's run scene the loading scene's target.
+void selectLevel(int world, int stage);
+
+/// The unlock rule: enough stars in all, and a star on the last level of the world before.
+bool worldIsEarned(int world);
+/// Opens every earned world and closes none. Gives the highest of them.
+int openEarnedWorlds();
+
+inline BonusChests bonusChests() { return BonusChests(StagesParser::bonusLevels); }
+void setBonusChests(const BonusChests& chests);
+void setBonusChest(int world, int number, BonusChests::State state);
+
+/// Starts the loading tips afresh in the chosen language.
+void reloadTips();
+
+}  // namespace Progress

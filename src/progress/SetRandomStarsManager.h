@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// Writes a won level into the progress store. It stands beside `Manage`, which calls it.
+class SetRandomStarsManager : public Component {
+public:
+    /// Stores the run's result and opens what it has earned; ends by setting `StagesParser::saving`.
+    void GoBack();
+
+private:
+    void onStart() override;
+
+    /// The world and stage in play.
+    int currSet = 0, currStage = 0;
+};
