@@ -29,8 +29,7 @@ std::vector<Point> spline(const std::vector<Point>& points, bool closed, float d
         // Tangents are scaled to the span, so that a short span beside a long one does not loop.
         const Point leaving = (b - before) * span / (span + glm::distance(before, a));
         const Point arriving = (after - a) * span / (span + glm::distance(b, after));
-        const bool straight = before == a && after == b;
-        const int steps = straight ? 1 : static_cast<int>(std::ceil(std::sqrt(span) * stepsOfUnitSpan * detail));
+        const int steps = static_cast<int>(std::ceil(std::sqrt(span) * stepsOfUnitSpan * detail));
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(steps), s = 1 - t;
             curve.push_back(s * s * ((1 + 2 * t) * a + t * leaving) + t * t * ((1 + 2 * s) * b - s * arriving));
