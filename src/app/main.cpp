@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Resources.h"
 #include "platform/AudioDevice.h"
 #include "platform/Files.h"
 #include "platform/Window.h"
@@ -49,6 +50,7 @@ void play(const Options& options) {
                                 .screenSize = {window.drawableWidth(), window.drawableHeight()},
                                 .window = &window,
                                 .audio = audio.get()});
+    if (const auto icon = Resources::locate("icon.png")) window.setIcon(*icon);
     boot(*game);
     runUntilQuit(*game, window, audio.get());
 }

@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <stb_image.h>
 
 #include <algorithm>
 #include <optional>
@@ -193,10 +194,12 @@ void Window::setTextEntry(bool on) {
     }
 }
 
-void Window::setIcon(const std::uint8_t* rgba, int width, int height) {
-    // SDL only reads the pixels, though it does not promise so.
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height, 32,
-                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
+void Window::setIcon(const std::string& pngFile) {
+    int width = 0, height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> rgba(stbi_load(pngFile.c_str(), &width, &height, nullptr, 4),
+                                                         stbi_image_free);
+    if (!rgba) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(rgba.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!icon) return;
     SDL_SetWindowIcon(state->window.get(), icon);
     SDL_FreeSurface(icon);

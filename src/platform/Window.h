@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +32,7 @@ public:
     void swap();
     /// Text events arrive only while this is on.
     void setTextEntry(bool on);
-    /// Rows run from the top, four bytes a pixel.
-    void setIcon(const std::uint8_t* rgba, int width, int height);
+    void setIcon(const std::string& pngFile);
 
 private:
     struct State;
