@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float fineDetail = 2;
+constexpr float fineDetail = 1.6f;
 
 struct Meshes : Service {
     std::map<std::pair<const Model*, bool>, Mesh> built;

@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int fineness = 2;
+/// Texels to a screen pixel each way. A figure that fills much of the screen makes do with fewer.
+constexpr float fineness = 2, largeFineness = 1.5f;
+constexpr float largePixels = 400 * 400;
 /// The picture grows in steps, so that a moving figure does not reallocate it in every frame.
 constexpr int growthStep = 256;
 
@@ -22,7 +24,7 @@ void main() {
     gl_Position = vec4(mix(corners.xy, corners.zw, corner), 0.0, 1.0);
 })";
 
-// Each screen pixel falls on the corner between four texels, so one filtered read is their mean.
+// Each screen pixel falls between four texels, so one filtered read blends them.
 constexpr const char* fragmentSource = R"(
 uniform sampler2D picture;
 uniform float opacity;
@@ -54,7 +56,9 @@ bool Stage::open(const Canvas& canvas, const Rect& area) {
     const Vec2 high = glm::ceil((glm::min(area.max, view.max) - view.min) * scale) + 1.f;
     if (!(low.x < high.x && low.y < high.y)) return false;
     area_ = {view.min + low / scale, view.min + high / scale};
-    used_ = glm::min(glm::ivec2(high - low) * fineness, greatestSize_);
+    const Vec2 pixels = high - low;
+    const bool large = pixels.x * pixels.y > largePixels;
+    used_ = glm::min(glm::ivec2(pixels * (large ? largeFineness : fineness)), greatestSize_);
 
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outerFramebuffer_);
     glGetIntegerv(GL_VIEWPORT, outerViewport_.data());

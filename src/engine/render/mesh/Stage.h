@@ -7,7 +7,7 @@
 
 class Canvas;
 
-/// A picture with depth, twice as fine as the screen, on which one figure at a time is drawn. Only the figures pay for
+/// A picture with depth, finer than the screen, on which one figure at a time is drawn. Only the figures pay for
 /// their smooth edges this way, and each lies among the sprites like one of them.
 class Stage {
 public:
