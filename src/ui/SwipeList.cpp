@@ -1,0 +1,77 @@
+#include "ui/SwipeList.h"
+
+#include "engine/Engine.h"
+#include "shop/ShopManagerFull.h"
+
+namespace {
+
+constexpr int mainMenuScene = 1;
+constexpr float mapWardrobeX = -33.5f, mapShopDrop = 94.2f;
+
+int* selectedItem(int subTab) {
+    switch (subTab) {
+        case 1: return &ShopManagerFull::AktivanItemSesir;
+        case 2: return &ShopManagerFull::AktivanItemMajica;
+        case 3: return &ShopManagerFull::AktivanItemRanac;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void SwipeList::describe(Type<SwipeList>& type) {
+    type.field("obj", &SwipeList::obj)
+        .field("minXPos", &SwipeList::minXPos)
+        .field("maxXPos", &SwipeList::maxXPos)
+        .field("xPosReal", &SwipeList::xPosReal);
+}
+
+void SwipeList::moveToScene() {
+    if (kind_ == Kind::Menu || Scenes::index() == mainMenuScene) return;
+    xPosReal = mapWardrobeX;
+    minXPos -= mapShopDrop;
+    maxXPos -= mapShopDrop;
+}
+
+void SwipeList::configure(SwipeControl& control) {
+    // A list of one item, or none, stands still.
+    const int last = std::max(static_cast<int>(obj.size()) - 1, 0);
+    const int steps = std::max(last, 1);
+    const bool leftHalf = kind_ == Kind::Wardrobe || kind_ == Kind::Template;
+
+    control.skipAutoSetup = true;
+    control.clickEdgeToSwitch = false;
+    control.SetMouseRect({Vec2(0), Vec2(Screen::width() / (leftHalf ? 2 : 1), Screen::height())});
+    control.maxValue = last;
+    control.startValue = kind_ == Kind::Template ? 0 : kind_ == Kind::Menu ? steps - 1 : last;
+    control.currentValue = control.startValue;
+    const int pixelsPerItem = Screen::width() / steps;
+    control.partWidth = static_cast<float>(pixelsPerItem);
+    control.Setup();
+
+    xDist = maxXPos - minXPos;
+    swipeSmoothFactor = 1.f / static_cast<float>(steps);
+}
+
+void SwipeList::place(const SwipeControl& control) const {
+    const float spacing = xDist * swipeSmoothFactor, scroll = control.smoothValue;
+    float index = 0;
+    for (const Ref<Object>& item : obj) {
+        if (kind_ == Kind::Template)
+            item->setXY({xPosReal - std::min(std::abs(index - scroll), 1.f), minXPos + (scroll - index) * spacing});
+        else
+            item->setXY({kind_ == Kind::Wardrobe ? xPosReal : item->position().x, minXPos - (index + scroll) * spacing});
+        ++index;
+    }
+}
+
+void SwipeList::selectInShop(const SwipeControl& control, int subTab) {
+    if (ShopManagerFull::AktivanCustomizationTab != subTab) return;
+    const int selection = control.maxValue - control.currentValue;
+    if (std::exchange(*selectedItem(subTab), selection) != selection && ShopManagerFull::ShopObject)
+        ShopManagerFull::ShopObject->PreviewItem();
+}
+
+void SwipeList::storeInShop(const SwipeControl& control) {
+    if (int* selected = selectedItem(ShopManagerFull::AktivanCustomizationTab)) *selected = control.currentValue;
+}
