@@ -5,7 +5,7 @@
 namespace platform {
 
 /// The keys the game knows. Back is Escape on a keyboard.
-enum class Key { Back, Space, Enter, Backspace, Left, Right, Up, Down };
+enum class Key { Back, Space, Enter, Backspace, Left, Right, Up, Down, Q };
 
 /// Something the player or the desktop did to the window.
 struct Event {

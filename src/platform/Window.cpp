@@ -30,6 +30,7 @@ std::optional<Key> keyOf(SDL_Keycode code) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
+        case SDLK_q: return Key::Q;
         default: return std::nullopt;
     }
 }

@@ -12,8 +12,6 @@ Routine playInRealTime(Ref<Animation> animation, std::string clip, bool backward
     for (bool playing = true; playing;) {
         if (!animation) co_return;
         const float progress = Time::real() - started;
-        // In game time the player may have reached the end, and let go of the clip, a moment earlier.
-        animation->play(clip);
         Animation::ClipState& state = animation->state(clip);
         const float played = std::min(progress, state.length);
         state.time = backwards ? state.length - played : played;

@@ -32,7 +32,7 @@ void CheckInternetConnection::describe(Type<CheckInternetConnection>& type) {
 
 void CheckInternetConnection::onAwake() {
     instance = this;
-    url = config().text("probe.url");
+    url = config().text("probe_url");
     const Object& popup = at(popupPath);
     noInternet = popup.at("Text/NoInternet");
     checkConnection = popup.at("Text/CheckConnection");

@@ -24,7 +24,7 @@ public:
     /// Writes the no-connection texts in the chosen language.
     void refreshText();
 
-    /// The probe's address, from the setting `probe.url`. With none, the probe succeeds without a network.
+    /// The probe's address, from the setting `probe_url`. With none, the probe succeeds without a network.
     std::string url;
     /// "Popup open".
     bool otvorenPopup = false;

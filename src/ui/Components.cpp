@@ -8,10 +8,12 @@
 #include "ui/PlaySounds.h"
 #include "ui/PrepareScript.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetTypes.h"
 #include "ui/legacy/LoadingManager.h"
 #include "ui/legacy/LoadingScreen.h"
 
 void addUiTypes(TypeTable& types) {
+    addWidgetTypes(types);
     types.add<DontDestroyOnLoad>("DontDestroyOnLoad");
     types.add<Loading>("Loading");
     types.add<Pinned>("Pinned");

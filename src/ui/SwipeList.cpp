@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "shop/ShopManagerFull.h"
+#include "ui/SceneIndex.h"
 
 namespace {
 
-constexpr int mainMenuScene = 1;
 constexpr float mapWardrobeX = -33.5f, mapShopDrop = 94.2f;
 
 int* selectedItem(int subTab) {
@@ -27,7 +27,7 @@ void SwipeList::describe(Type<SwipeList>& type) {
 }
 
 void SwipeList::moveToScene() {
-    if (kind_ == Kind::Menu || Scenes::index() == mainMenuScene) return;
+    if (kind_ == Kind::Menu || Scenes::index() == SceneIndex::mainMenu) return;
     xPosReal = mapWardrobeX;
     minXPos -= mapShopDrop;
     maxXPos -= mapShopDrop;
@@ -60,7 +60,8 @@ void SwipeList::place(const SwipeControl& control) const {
         if (kind_ == Kind::Template)
             item->setXY({xPosReal - std::min(std::abs(index - scroll), 1.f), minXPos + (scroll - index) * spacing});
         else
-            item->setXY({kind_ == Kind::Wardrobe ? xPosReal : item->position().x, minXPos - (index + scroll) * spacing});
+            item->setXY(
+                {kind_ == Kind::Wardrobe ? xPosReal : item->position().x, minXPos - (index + scroll) * spacing});
         ++index;
     }
 }

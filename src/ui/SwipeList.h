@@ -42,6 +42,8 @@ private:
 template <class Self, class Control>
 class SwipeListOf : public SwipeList {
 public:
+    using Controller = Control;
+
     static void describe(Type<Self>& type) {
         type.template base<SwipeList>();
         type.reader("swipeCtrl", [](Self& self, const Field& field) { read(field, self.swipeCtrl); });

@@ -25,6 +25,8 @@ struct InputState {
     /// Went down in this frame; is down; came up in this frame.
     bool pointerDown = false, pointerHeld = false, pointerUp = false;
     std::vector<Touch> touches;
+    /// The notches by which the wheel was turned away from the player.
+    float wheel = 0;
     /// Text typed in this frame while text entry is on.
     std::string typed;
 

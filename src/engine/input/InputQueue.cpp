@@ -36,6 +36,7 @@ void InputQueue::beginFrame(Vec2 screenSize) {
     for (Touch& touch : state_.touches) touch = {touch.id, Phase::Stationary, touch.position};
     state_.pointerDown = state_.pointerUp = false;
     state_.keysDown = state_.keysUp = 0;
+    state_.wheel = 0;
     state_.typed.clear();
 
     while (!events_.empty() && apply(events_.front())) events_.pop_front();
@@ -63,7 +64,10 @@ bool InputQueue::apply(const platform::Event& event) {
             if (state_.keysDown) return false;
             if (textEntry) state_.typed += event.text;
             return true;
-        case Kind::Wheel: notches_ = std::clamp(notches_ + event.y, -mostNotches, mostNotches); return true;
+        case Kind::Wheel:
+            state_.wheel += event.y;
+            notches_ = std::clamp(notches_ + event.y, -mostNotches, mostNotches);
+            return true;
         default: return applyPointer(event);
     }
 }

@@ -66,6 +66,8 @@ Mat4 TextMesh::emsToWorld() const { return glm::scale(object().worldMatrix(), Ve
 
 Rect TextMesh::bounds() const { return box().transformed(emsToWorld()); }
 
+Rect TextMesh::localBounds() const { return {box().min * characterSize, box().max * characterSize}; }
+
 Rect TextMesh::extent() const { return grown(box(), overhang).transformed(emsToWorld()); }
 
 void TextMesh::draw(Canvas& canvas) const {

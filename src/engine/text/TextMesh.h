@@ -28,6 +28,8 @@ public:
 
     /// As wide as the longest line, and one em high for the first line; without the outline. An empty text has no size.
     Rect bounds() const override;
+    /// The same in the object's own units.
+    Rect localBounds() const;
     Rect extent() const override;
     void draw(Canvas& canvas) const override;
 
