@@ -1,5 +1,6 @@
 #include "level/Components.h"
 
 #include "engine/scene/Type.h"
+#include "level/Manage.h"
 
-void addLevelTypes([[maybe_unused]] TypeTable& types) {}
+void addLevelTypes(TypeTable& types) { types.add<Manage>("Manage"); }
