@@ -1,5 +1,8 @@
 #include "gameplay/Components.h"
 
 #include "engine/scene/Type.h"
+#include "gameplay/CourseComponents.h"
 
-void addGameplayTypes([[maybe_unused]] TypeTable& types) {}
+void addGameplayTypes(TypeTable& types) {
+    addCourseTypes(types);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class TypeTable;
+
+/// The ground, the level generator and the tutorial's triggers.
+void addCourseTypes(TypeTable& types);

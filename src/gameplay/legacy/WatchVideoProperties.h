@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// Marks an object that offers a video; it has no behaviour.
+class WatchVideoProperties : public Component {};
