@@ -5,6 +5,8 @@
 
 #include "engine/core/Component.h"
 
+struct Field;
+
 /// Solid ground, drawn and made to collide from the line of its top (see docs/chunks.md). It needs a `SpriteMesh` on
 /// its object.
 class Ground : public Component {
