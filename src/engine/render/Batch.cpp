@@ -3,84 +3,58 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
-#include <utility>
-
-#include "engine/render/SpriteData.h"
+#include <ranges>
+#include <span>
 
 namespace {
 
-constexpr std::size_t mostQuads = 4096;
-/// Screen pixels from which the cheaper shader is worth a draw call of its own.
-constexpr float largeArea = 16'000;
-/// The same for leaving out the blending.
-constexpr float hugeArea = 100'000;
+using Vertex = ScreenQuad::Vertex;
+
+constexpr std::size_t mostQuadsInCall = 4096;
 
 constexpr const char* vertexShader = R"(
-uniform mat4 viewProjection;
+uniform vec2 viewport;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerColor;
-layout(location = 3) in vec3 cornerStyle;
+layout(location = 3) in vec2 cornerRamp;
 out vec2 uv;
 out vec4 color;
-flat out vec3 style;
+out vec2 ramp;
 void main() {
-    gl_Position = vec4((viewProjection * vec4(position, 0, 1)).xy, 0, 1);
+    gl_Position = vec4(position / viewport * 2.0 - 1.0, 0, 1);
     uv = cornerUv;
     color = cornerColor;
-    style = cornerStyle;
+    ramp = cornerRamp;
 })";
 
 // The bias keeps the full-size pixels down to nearly half size, where they still filter well.
-constexpr const char* plainShader = R"(
-uniform sampler2D pages[3];
+constexpr const char* colourShader = R"(
+uniform sampler2D page;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
-void main() { result = texture(pages[0], uv, -0.4) * color; })";
+void main() { result = texture(page, uv, -0.4) * color; })";
 
-constexpr const char* mixedShader = R"(
-uniform sampler2D pages[3];
+constexpr const char* fieldShader = R"(
 uniform sampler2D field;
 in vec2 uv;
 in vec4 color;
-flat in vec3 style;
+in vec2 ramp;
 out vec4 result;
-void main() {
-    if (style.z < 0.5) result = texture(pages[0], uv, -0.4);
-    else if (style.z < 1.5) result = texture(pages[1], uv, -0.4);
-    else if (style.z < 2.5) result = texture(pages[2], uv, -0.4);
-    else result = vec4(clamp(texture(field, uv).r * style.x + style.y, 0.0, 1.0));
-    result *= color;
-})";
+void main() { result = clamp(texture(field, uv).r * ramp.x + ramp.y, 0.0, 1.0) * color; })";
 
 void describeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Batch::Vertex),
-                          reinterpret_cast<const void*>(offset));
-}
-
-void resetState() {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace
 
 Batch::Batch(TextureCache& textures)
-    : textures_(textures), plainProgram_(vertexShader, plainShader), mixedProgram_(vertexShader, mixedShader) {
-    mixedProgram_.use();
-    constexpr std::array<GLint, colourUnits> pageUnits{0, 1, 2};
-    glUniform1iv(mixedProgram_.uniform("pages"), colourUnits, pageUnits.data());
-    glUniform1i(mixedProgram_.uniform("field"), fieldUnit);
-    blankField_->format = Texture::Format::DistanceField;
-    blankField_->width = blankField_->height = Sprite::white().data()->texture->width;
-
+    : textures_(textures), colourProgram_(vertexShader, colourShader), fieldProgram_(vertexShader, fieldShader) {
     std::vector<std::uint16_t> indices;
-    for (std::size_t quad = 0; quad < mostQuads; ++quad)
+    for (std::size_t quad = 0; quad < mostQuadsInCall; ++quad)
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -92,7 +66,7 @@ Batch::Batch(TextureCache& textures)
     describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
     describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    describeAttribute(3, 3, GL_FLOAT, offsetof(Vertex, slope));
+    describeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, ramp));
     glBindVertexArray(0);
 }
 
@@ -102,62 +76,46 @@ Batch::~Batch() {
     glDeleteBuffers(1, &indexBuffer_);
 }
 
-int Batch::unitFor(const Texture& texture) const {
-    const bool field = texture.format == Texture::Format::DistanceField;
-    for (int unit = field ? fieldUnit : 0; unit < (field ? fieldUnit + 1 : colourUnits); ++unit)
-        if (!units_[unit] || units_[unit] == &texture) return unit;
-    return -1;
-}
+void Batch::sortInto(std::vector<Call>& calls, const ScreenQuad& quad, Vec2 viewport) {
+    const auto cellOf = [&](Vec2 point) {
+        return glm::ivec2(glm::clamp(point / viewport * Vec2(gridSide), Vec2(0), Vec2(gridSide - 1)));
+    };
+    const Rect bounds = quad.bounds();
+    const glm::ivec2 first = cellOf(bounds.min), last = cellOf(bounds.max);
+    const std::uint64_t columns = (~std::uint64_t{0} >> (gridSide - 1 - (last.x - first.x))) << first.x;
+    const auto rowsOf = [&](Call& call) { return std::span(call.painted).subspan(first.y, last.y - first.y + 1); };
 
-bool Batch::accepts(const Texture& texture, float pixels, bool opaque) const {
-    const int unit = unitFor(texture);
-    if (unit < 0 || vertices_.size() == 4 * mostQuads) return false;
-    if (isMixed()) return unit == fieldUnit || pixels < largeArea;
-    if (unit > 0) return pixels_ + pixels < largeArea;
-    if (opaque_ && !opaque) return pixels_ < hugeArea;
-    return opaque_ || !opaque || pixels < hugeArea;
-}
-
-void Batch::add(const Texture& texture, std::array<Vertex, 4> quad, float pixels, bool opaque) {
-    if (!vertices_.empty() && !accepts(texture, pixels, opaque)) flush();
-    const int unit = unitFor(texture);
-    units_[unit] = &texture;
-    pixels_ += pixels;
-    opaque_ = opaque_ && opaque;
-    for (Vertex& vertex : quad) vertex.unit = static_cast<float>(unit);
-    vertices_.insert(vertices_.end(), quad.begin(), quad.end());
-}
-
-void Batch::bindUnits() {
-    const int count = isMixed() ? fieldUnit + 1 : 1;
-    const auto units = std::exchange(units_, {});
-    // Idle units get textures too, for each other arrangement would be another shader to a software renderer.
-    for (int unit = count - 1; unit >= 0; --unit) {
-        const Texture& idle = unit == fieldUnit ? *blankField_ : *Sprite::white().data()->texture;
-        textures_.bind(units[unit] ? *units[unit] : idle, unit);
+    Call* chosen = nullptr;
+    for (Call& call : calls | std::views::reverse) {
+        if (call.texture == quad.texture && call.vertices.size() < 4 * mostQuadsInCall) chosen = &call;
+        if (std::ranges::any_of(rowsOf(call), [=](std::uint64_t row) { return (row & columns) != 0; })) break;
     }
+    if (!chosen) chosen = &calls.emplace_back(Call{quad.texture});
+    chosen->vertices.insert(chosen->vertices.end(), quad.vertices.begin(), quad.vertices.end());
+    for (std::uint64_t& row : rowsOf(*chosen)) row |= columns;
 }
 
-void Batch::flush() {
-    resetState();
-    if (vertices_.empty()) return;
+void Batch::draw(const std::vector<ScreenQuad>& quads, Vec2 viewport) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    const ShaderProgram& program = isMixed() ? mixedProgram_ : plainProgram_;
-    const bool blended = isMixed() || !opaque_;
-    const auto indexCount = static_cast<GLsizei>(vertices_.size() / 4 * 6);
-    program.use();
-    glUniformMatrix4fv(program.uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    std::vector<Call> calls;
+    for (const ScreenQuad& quad : quads) sortInto(calls, quad, viewport);
+
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
-    vertices_.clear();
-    pixels_ = 0;
-    opaque_ = true;
-    bindUnits();
-
-    if (!blended) glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls;
-    glEnable(GL_BLEND);
+    for (const Call& call : calls) {
+        const bool field = call.texture->format == Texture::Format::DistanceField;
+        const ShaderProgram& program = field ? fieldProgram_ : colourProgram_;
+        program.use();
+        glUniform2f(program.uniform("viewport"), viewport.x, viewport.y);
+        textures_.bind(*call.texture);
+        glBufferData(GL_ARRAY_BUFFER, call.vertices.size() * sizeof(Vertex), call.vertices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+        ++drawCalls;
+    }
     glBindVertexArray(0);
 }

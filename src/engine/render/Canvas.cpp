@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <utility>
 
 #include "engine/render/Batch.h"
 #include "engine/render/Geometry.h"
@@ -13,18 +14,9 @@ namespace {
 std::uint8_t toByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
 
 /// Light that is added is colour that covers nothing.
-Batch::Vertex vertexOf(const Canvas::Corner& corner, Vec2 uv, float opacity, bool additive) {
-    const Color& color = corner.color;
+std::array<std::uint8_t, 4> premultiplied(Color color, float opacity, bool additive) {
     const float alpha = std::clamp(color.a * opacity, 0.f, 1.f);
-    return {corner.position,
-            uv,
-            {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha), toByte(additive ? 0 : alpha)}};
-}
-
-Rect boundsOf(const Canvas::Quad& quad) {
-    Rect bounds{quad[0].position, quad[0].position};
-    for (const Canvas::Corner& corner : quad) bounds = including(bounds, corner.position);
-    return bounds;
+    return {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha), toByte(additive ? 0 : alpha)};
 }
 
 }  // namespace
@@ -33,30 +25,33 @@ Canvas::Canvas() : textures_(std::make_unique<TextureCache>()), batch_(std::make
 
 Canvas::~Canvas() = default;
 
+Vec2 Canvas::toPixels(Vec2 worldPoint) const { return (worldPoint - view_.min) / view_.size() * pixels_.size(); }
+
+ScreenQuad* Canvas::gather(const Texture& texture, const Quad& quad, const Rect& uv, bool additive) {
+    ScreenQuad placed{{}, &texture};
+    for (std::size_t i = 0; i < quad.size(); ++i)
+        placed.vertices[i] = {toPixels(quad[i].position), pointIn(uv, quad[i].uv),
+                              premultiplied(quad[i].color, opacity_, additive)};
+    return placed.bounds().overlaps({Vec2(0), pixels_.size()}) ? &quads_.emplace_back(placed) : nullptr;
+}
+
 void Canvas::add(const Sprite& sprite, const Quad& quad, bool additive) {
-    const Vec2 shown = intersection(boundsOf(quad), view_).size() * pixelsPerUnit_;
-    if (!sprite || shown.x * shown.y <= 0) return;
+    if (!sprite) return;
     const Sprite::Data& data = *sprite.data();
-    std::array<Batch::Vertex, 4> vertices;
-    bool opaque = data.opaque;
-    for (std::size_t i = 0; i < quad.size(); ++i) {
-        vertices[i] = vertexOf(quad[i], pointIn(data.uv, quad[i].uv), opacity_, additive);
-        opaque = opaque && vertices[i].color[3] == 255;
-    }
-    batch_->add(*data.texture, vertices, shown.x * shown.y, opaque);
+    ScreenQuad* added = gather(*data.texture, quad, data.uv, additive);
+    if (added && !data.solid.strips.empty()) added->solid = &data.solid;
 }
 
 void Canvas::addField(const Texture& field, const Quad& quad, float edge, float perPixel) {
-    std::array<Batch::Vertex, 4> vertices;
-    for (std::size_t i = 0; i < quad.size(); ++i) {
-        vertices[i] = vertexOf(quad[i], quad[i].uv, opacity_, false);
-        vertices[i].slope = 1 / perPixel;
-        vertices[i].offset = 0.5f - edge / perPixel;
-    }
-    batch_->add(field, vertices, 0, false);
+    if (ScreenQuad* added = gather(field, quad, {Vec2(0), Vec2(1)}, false))
+        for (ScreenQuad::Vertex& vertex : added->vertices) vertex.ramp = {1 / perPixel, 0.5f - edge / perPixel};
 }
 
-void Canvas::flush() { batch_->flush(); }
+void Canvas::flush() {
+    std::vector<ScreenQuad> quads = std::exchange(quads_, {});
+    if (!quads.empty()) trimHidden(quads, pixels_.size());
+    batch_->draw(quads, pixels_.size());
+}
 
 void Canvas::needDepth() {
     if (depthCleared_) return;
@@ -70,7 +65,7 @@ void Canvas::needDepth() {
 
 Rect Canvas::bind(const Sprite& sprite) {
     const Sprite::Data& data = *(sprite ? sprite : Sprite::white()).data();
-    textures_->bind(*data.texture, 0);
+    textures_->bind(*data.texture);
     return data.uv;
 }
 
@@ -81,7 +76,6 @@ void Canvas::begin(const Rect& pixels, const Rect& view, float near, float far) 
     pixels_ = pixels;
     view_ = view;
     viewProjection_ = glm::orthoLH_NO(view.min.x, view.max.x, view.min.y, view.max.y, near, far);
-    batch_->viewProjection = viewProjection_;
     pixelsPerUnit_ = pixels.size().y / view.size().y;
     depthCleared_ = false;
     const glm::ivec2 corner = pixels.min, size = pixels.size();
@@ -90,9 +84,8 @@ void Canvas::begin(const Rect& pixels, const Rect& view, float near, float far) 
 }
 
 void Canvas::setClip(const std::optional<Rect>& worldArea) {
-    const auto toPixels = [this](Vec2 point) { return glm::round(pointIn(pixels_, (point - view_.min) / view_.size())); };
-    const Rect wanted =
-        worldArea ? intersection(pixels_, {toPixels(worldArea->min), toPixels(worldArea->max)}) : pixels_;
+    const auto snapped = [this](Vec2 point) { return pixels_.min + glm::round(toPixels(point)); };
+    const Rect wanted = worldArea ? intersection(pixels_, {snapped(worldArea->min), snapped(worldArea->max)}) : pixels_;
     if (wanted.min == scissor_.min && wanted.max == scissor_.max) return;
     flush();
     scissor(wanted);

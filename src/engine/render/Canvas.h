@@ -3,12 +3,14 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
 class Batch;
 class TextureCache;
+struct ScreenQuad;
 struct Texture;
 
 /// What renderers draw on. It gathers quads in world units into as few draw calls as it can. Colours are given straight
@@ -60,9 +62,13 @@ private:
     void begin(const Rect& pixels, const Rect& view, float near, float far);
     void setClip(const std::optional<Rect>& worldArea);
     void scissor(const Rect& pixels);
+    Vec2 toPixels(Vec2 worldPoint) const;
+    /// Null when the quad is out of view.
+    ScreenQuad* gather(const Texture& texture, const Quad& quad, const Rect& uv, bool additive);
 
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<Batch> batch_;
+    std::vector<ScreenQuad> quads_;
     Rect pixels_, view_, scissor_;
     Mat4 viewProjection_{1};
     float pixelsPerUnit_ = 1, opacity_ = 1;

@@ -52,7 +52,7 @@ void Graphics::draw(int width, int height) {
 
     entries_.clear();
     for (const Object* root : rootObjects()) gather(*root, 1, std::nullopt);
-    for (const Camera* camera : Camera::all()) drawCamera(*camera, letterboxed({width, height}));
+    for (Camera* camera : Camera::all()) drawCamera(*camera, letterboxed({width, height}));
 
     glDisable(GL_SCISSOR_TEST);
     canvas_->textures_->sweep(sceneIsNew_);
@@ -80,7 +80,7 @@ void Graphics::gather(const Object& object, float opacity, std::optional<Rect> c
     for (const Object* child : object.children()) gather(*child, opacity, clip);
 }
 
-void Graphics::drawCamera(const Camera& camera, const Rect& screen) {
+void Graphics::drawCamera(Camera& camera, const Rect& screen) {
     const Rect view = camera.view();
     const Rect pixels{glm::round(pointIn(screen, camera.viewport.min)), glm::round(pointIn(screen, camera.viewport.max))};
     const float near = camera.object().position().z;
@@ -103,7 +103,7 @@ void Graphics::drawCamera(const Camera& camera, const Rect& screen) {
             canvas_->opacity_ = entry->opacity;
             entry->renderer->draw(*canvas_);
         });
-    canvas_->flush();
+    camera.guarded([this] { canvas_->flush(); });
 }
 
 void Graphics::savePng(const std::string& file, int width, int height) const {

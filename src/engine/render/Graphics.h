@@ -32,7 +32,7 @@ private:
 
     void onSceneLoaded() override { sceneIsNew_ = true; }
     void gather(const Object& object, float opacity, std::optional<Rect> clip);
-    void drawCamera(const Camera& camera, const Rect& screen);
+    void drawCamera(Camera& camera, const Rect& screen);
 
     std::unique_ptr<Canvas> canvas_;
     /// What is live in the picture being drawn, in scene order.

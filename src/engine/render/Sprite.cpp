@@ -33,7 +33,11 @@ SharedData readSprite(const Element& entry, const std::string& atlas, const std:
     data->uv = {(at + Vec2(0, pixels.y)) / pageSize, (at + Vec2(pixels.x, 0)) / pageSize};
     data->size = attribute(entry, "size", Vec2(0)) / svgPixelsPerUnit;
     data->pivot = attribute(entry, "data-pivot", data->pivot);
-    data->opaque = attribute(entry, "opaque", false);
+
+    const auto solid = attribute(entry, "solid", std::vector<float>());
+    data->solid = {data->uv.min.x, data->uv.size().x, {}};
+    for (std::size_t i = 0; i + 1 < solid.size(); i += 2)
+        data->solid.strips.push_back((at.y + Vec2(solid[i], solid[i + 1])) / pageSize.y);
 
     const auto slice = attribute(entry, "data-slice", std::vector<float>(4));
     if (slice.size() != 4) entry.fail(data->name + ": data-slice needs four numbers");
@@ -105,7 +109,7 @@ Sprite Sprite::white() {
         constexpr int side = 12;
         auto data = dataOfPixels(side, side, std::vector<std::uint8_t>(side * side * 4, 255));
         data->name = whiteName;
-        data->opaque = true;
+        data->solid.strips = {{-1, 2}};
         return Sprite(std::move(data));
     }();
     return square;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/Occlusion.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -20,7 +21,7 @@ struct Sprite::Data {
     /// The left and bottom borders, and the right and top ones, in units.
     Vec2 lowBorder{0}, highBorder{0};
     glm::bvec2 tiles{false};
-    bool opaque = false;
+    SolidParts solid;
     /// From left to right; nothing shows above or below the strips between them.
     std::vector<HullLine> hull{{0, 0, 1}, {1, 0, 1}};
     std::map<std::string, std::string, std::less<>> notes;

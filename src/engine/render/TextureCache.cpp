@@ -13,16 +13,16 @@ namespace {
 
 /// The margins in an atlas keep neighbours apart down to a quarter of its size.
 constexpr int levelCount = 3;
+constexpr int bandRows = 32;
 
 /// Shrinks an image to half its size where it lies, by averaging squares of four pixels.
 void halve(std::uint32_t* pixels, int& width, int& height) {
-    const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
-    const int right = width > 1 ? 1 : 0, below = height > 1 ? width : 0;
+    const int halfWidth = width / 2, halfHeight = height / 2;
     constexpr std::uint32_t everyOtherChannel = 0x00ff00ff, rounding = 0x00020002;
     for (int y = 0; y < halfHeight; ++y)
         for (int x = 0; x < halfWidth; ++x) {
             const std::uint32_t* square = pixels + 2 * (y * width + x);
-            const std::uint32_t a = square[0], b = square[right], c = square[below], d = square[below + right];
+            const std::uint32_t a = square[0], b = square[1], c = square[width], d = square[width + 1];
             const std::uint32_t even = (a & everyOtherChannel) + (b & everyOtherChannel) + (c & everyOtherChannel) +
                                        (d & everyOtherChannel) + rounding;
             const std::uint32_t odd = (a >> 8 & everyOtherChannel) + (b >> 8 & everyOtherChannel) +
@@ -33,34 +33,53 @@ void halve(std::uint32_t* pixels, int& width, int& height) {
     height = halfHeight;
 }
 
-std::unique_ptr<std::uint32_t[]> loadPixels(const Texture& texture) {
-    const std::size_t count = static_cast<std::size_t>(texture.width) * texture.height, bytes = 4 * count;
-    auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
-    if (texture.file.empty()) {
-        std::memcpy(pixels.get(), texture.pixels.data(), bytes);
-    } else {
-        const std::string packed = Resources::load(texture.file);
-        if (ZSTD_decompress(pixels.get(), bytes, packed.data(), packed.size()) != bytes)
-            throw Error(texture.file + " is damaged");
+/// Hands out a texture's pixels from the top. A page is unpacked a band at a time, and so is never whole in memory.
+class PixelReader {
+public:
+    explicit PixelReader(const Texture& texture)
+        : texture_(texture), packed_(texture.file.empty() ? "" : Resources::load(texture.file)) {}
+
+    void read(std::uint32_t* pixels, std::size_t count) {
+        ZSTD_outBuffer band{pixels, count * sizeof(*pixels), 0};
+        if (texture_.file.empty()) {
+            std::memcpy(pixels, &texture_.pixels[input_.pos], band.size);
+            input_.pos += band.size;
+            return;
+        }
+        while (band.pos < band.size) {
+            const std::size_t before = band.pos + input_.pos;
+            if (ZSTD_isError(ZSTD_decompressStream(stream_.get(), &band, &input_)) || band.pos + input_.pos == before)
+                throw Error(texture_.file + " is damaged");
+        }
     }
-    return pixels;
-}
+
+private:
+    const Texture& texture_;
+    std::string packed_;
+    ZSTD_inBuffer input_{packed_.data(), packed_.size(), 0};
+    std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> stream_{ZSTD_createDStream(), ZSTD_freeDStream};
+};
 
 void uploadColours(const Texture& texture, bool halfResolution) {
-    const auto pixels = loadPixels(texture);
-    int width = texture.width, height = texture.height, levels = levelCount;
-    if (halfResolution && !texture.file.empty()) {
-        halve(pixels.get(), width, height);
-        --levels;
-    }
-    while (std::max(width, height) >> (levels - 1) == 0) --levels;
-
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
-    for (int level = 0; level < levels; ++level) {
-        if (level > 0) halve(pixels.get(), width, height);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
-    }
+    const int firstLevel = halfResolution && !texture.file.empty() ? 1 : 0;
+    int levels = levelCount;
+    while (std::min(texture.width, texture.height) >> (levels - 1) == 0) --levels;
+    glTexStorage2D(GL_TEXTURE_2D, levels - firstLevel, GL_RGBA8, texture.width >> firstLevel,
+                   texture.height >> firstLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+
+    PixelReader reader(texture);
+    std::vector<std::uint32_t> band(static_cast<std::size_t>(texture.width) * bandRows);
+    for (int top = 0; top < texture.height; top += bandRows) {
+        int width = texture.width, rows = std::min(bandRows, texture.height - top);
+        reader.read(band.data(), static_cast<std::size_t>(width) * rows);
+        for (int level = 0; level < levels; ++level) {
+            if (level > 0) halve(band.data(), width, rows);
+            if (level >= firstLevel)
+                glTexSubImage2D(GL_TEXTURE_2D, level - firstLevel, 0, top >> level, width, rows, GL_RGBA,
+                                GL_UNSIGNED_BYTE, band.data());
+        }
+    }
 }
 
 void uploadField(const Texture& texture, bool first) {
@@ -72,7 +91,7 @@ void uploadField(const Texture& texture, bool first) {
 
 }  // namespace
 
-void TextureCache::bind(const Texture& texture, int unit) {
+void TextureCache::bind(const Texture& texture) {
     Resident& resident = residents_[&texture];
     const bool first = !resident.texture;
     if (first) {
@@ -80,7 +99,7 @@ void TextureCache::bind(const Texture& texture, int unit) {
         glGenTextures(1, &resident.id);
     }
     resident.drawn = true;
-    glActiveTexture(GL_TEXTURE0 + unit);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, resident.id);
     if (resident.revision == texture.revision) return;
 

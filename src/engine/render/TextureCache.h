@@ -13,8 +13,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache() { clear(); }
 
-    /// Uploads it first, if need be.
-    void bind(const Texture& texture, int unit);
+    /// To unit 0; uploads it first, if need be.
+    void bind(const Texture& texture);
     /// After a picture: drops what nothing refers to any more, and with `dropUndrawn` what the picture did not show.
     void sweep(bool dropUndrawn);
     void setHalfResolution(bool half);

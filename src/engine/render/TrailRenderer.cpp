@@ -10,6 +10,18 @@ namespace {
 /// Points closer than this give the ribbon no steady direction.
 constexpr float shortestStep = 0.05f;
 
+const Sprite& softBand() {
+    static const Sprite band = [] {
+        constexpr std::array<std::uint8_t, 12> rowAlphas{0, 128, 255, 255, 255, 255, 255, 255, 255, 255, 128, 0};
+        constexpr int side = rowAlphas.size();
+        std::vector<std::uint8_t> rgba;
+        for (const std::uint8_t alpha : rowAlphas)
+            for (int x = 0; x < side; ++x) rgba.insert(rgba.end(), {255, 255, 255, alpha});
+        return Sprite::fromPixels(side, side, std::move(rgba));
+    }();
+    return band;
+}
+
 }  // namespace
 
 void TrailRenderer::describe(Type<TrailRenderer>& type) {
@@ -48,7 +60,7 @@ void TrailRenderer::draw(Canvas& canvas) const {
         const Color tint = color * lerpClamped(Color{}, endColor_, age);
         const Canvas::Corner left{points_[i].position + side, {1 - age, 1}, tint};
         const Canvas::Corner right{points_[i].position - side, {1 - age, 0}, tint};
-        if (i > 0) canvas.add(image_, {lastRight, right, left, lastLeft}, additive_);
+        if (i > 0) canvas.add(image_ ? image_ : softBand(), {lastRight, right, left, lastLeft}, additive_);
         lastLeft = left;
         lastRight = right;
     }

@@ -28,7 +28,8 @@ private:
     void onLateUpdate() override;
     void onDisable() override { clear(); }
 
-    Sprite image_ = Sprite::white();
+    /// Without one the ribbon is plain, with soft edges.
+    Sprite image_;
     float width_ = 1, endWidth_ = 0;
     Color endColor_{1, 1, 1, 0};
     bool additive_ = false;

@@ -100,6 +100,17 @@ std::vector<float> squaredDistances(const std::vector<Segment>& segments, glm::i
     return nearest;
 }
 
+/// How deep an inner pixel lies at least, going by the outer pixels near it. Where the strokes of a glyph overlap, this
+/// buries their edges.
+float leastDepth(const std::vector<int>& winding, std::size_t pixel, int width) {
+    constexpr int radius = 4;
+    int nearest = radius * radius;
+    for (int y = -radius; y <= radius; ++y)
+        for (int x = -radius; x <= radius; ++x)
+            if (winding[pixel + y * width + x] == 0) nearest = std::min(nearest, x * x + y * y);
+    return std::sqrt(static_cast<float>(nearest)) - 1;
+}
+
 }  // namespace
 
 DistanceField::DistanceField(FT_Outline& outline, float weight) {
@@ -119,7 +130,8 @@ DistanceField::DistanceField(FT_Outline& outline, float weight) {
     const std::vector<int> winding = windings(segments, size);
     const std::vector<float> squared = squaredDistances(segments, size);
     for (std::size_t i = 0; i < squared.size(); ++i) {
-        const float inward = std::sqrt(squared[i]) * (winding[i] != 0 ? 1.f : -1.f) + weight;
+        const float toEdge = std::sqrt(squared[i]);
+        const float inward = (winding[i] != 0 ? std::max(toEdge, leastDepth(winding, i, size.x)) : -toEdge) + weight;
         values.push_back(static_cast<std::uint8_t>(std::clamp(0.5f + inward / (2 * reach), 0.f, 1.f) * 255 + 0.5f));
     }
 }

@@ -80,7 +80,7 @@ void addToIndex(pugi::xml_node page, const stbrp_rect& cell, const Picture& pict
     set("pixels", fmt::format("{} {}", picture.width, picture.height));
     set("size", fmt::format("{} {}", picture.svgWidth, picture.svgHeight));
     set("hull", picture.hull());
-    if (picture.isOpaque()) set("opaque", "true");
+    if (const std::string rows = picture.solidRows(); !rows.empty()) set("solid", rows);
     for (const auto& [name, value] : picture.notes) set("data-" + name, value);
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 /// Narrower strips would cost more in triangles than they save in pixels.
 constexpr int stripWidth = 96;
+constexpr int solidStripWidth = 16, leastSolidArea = 8000;
 /// How far filtering smears a pixel.
 constexpr int smear = 3;
 
@@ -34,14 +35,35 @@ Span visibleRows(const Picture& picture, int left, int right) {
     return rows;
 }
 
+/// The longest run of rows that are opaque between two columns, however they are filtered.
+Span opaqueRows(const Picture& picture, int left, int right) {
+    Span longest{0, 0};
+    // It may reach a row beyond the picture, so that rounding leaves no crack between tiles.
+    for (int first = -smear - 1, y = first; y <= picture.height + smear; ++y) {
+        for (int x = left - smear; x < right + smear; ++x)
+            if (picture.at(x, y).a < 255) first = y + 1;
+        if (const Span run{first + smear, y + 1 - smear}; run.bottom - run.top > longest.bottom - longest.top)
+            longest = run;
+    }
+    return longest;
+}
+
 }  // namespace
 
 Pixel Picture::at(int x, int y) const {
     return pixels[continued(y, height, tilesY) * width + continued(x, width, tilesX)];
 }
 
-bool Picture::isOpaque() const {
-    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+std::string Picture::solidRows() const {
+    const int strips = std::max(width / solidStripWidth, 1);
+    std::vector<int> rows;
+    int area = 0;
+    for (int strip = 0; strip < strips; ++strip) {
+        const Span solid = opaqueRows(*this, strip * width / strips, (strip + 1) * width / strips);
+        rows.insert(rows.end(), {solid.top, solid.bottom});
+        area += (solid.bottom - solid.top) * width / strips;
+    }
+    return area < leastSolidArea ? "" : fmt::format("{}", fmt::join(rows, " "));
 }
 
 std::string Picture::hull() const {

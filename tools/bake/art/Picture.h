@@ -24,7 +24,9 @@ struct Picture {
 
     /// Beyond its edges a tile repeats, and any other picture continues its outermost pixels.
     Pixel at(int x, int y) const;
-    bool isOpaque() const;
+    /// For each of some upright strips of equal width, the first and the end row of its longest opaque stretch. Empty
+    /// when there is too little of it to hide anything.
+    std::string solidRows() const;
     /// Upright lines "x low high", as fractions from the bottom left, between which everything visible lies.
     std::string hull() const;
 
