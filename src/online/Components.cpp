@@ -1,5 +1,6 @@
 #include "online/Components.h"
 
 #include "engine/scene/Type.h"
+#include "online/FacebookManager.h"
 
-void addOnlineTypes([[maybe_unused]] TypeTable& types) {}
+void addOnlineTypes(TypeTable& types) { types.add<FacebookManager>("FacebookManager"); }

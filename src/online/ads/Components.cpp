@@ -1,5 +1,6 @@
 #include "online/ads/Components.h"
 
 #include "engine/scene/Type.h"
+#include "online/ads/AdManager.h"
 
-void addAdTypes([[maybe_unused]] TypeTable& types) {}
+void addAdTypes(TypeTable& types) { types.add<adSdk::AdManager>("AdManager"); }
