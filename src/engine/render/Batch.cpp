@@ -28,13 +28,12 @@ void main() {
     ramp = cornerRamp;
 })";
 
-// The bias keeps the full-size pixels down to nearly half size, where they still filter well.
 constexpr const char* colourShader = R"(
 uniform sampler2D page;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
-void main() { result = texture(page, uv, -0.4) * color; })";
+void main() { result = texture(page, uv) * color; })";
 
 constexpr const char* fieldShader = R"(
 uniform sampler2D field;
@@ -49,10 +48,26 @@ void describeAttribute(GLuint location, int count, GLenum type, std::size_t offs
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
+/// Down to nearly half its size a picture filters well enough without the smaller copies of its page, which take a
+/// fifth longer to read.
+bool isShrunk(const ScreenQuad& quad) {
+    constexpr float mostTexelsInPixel = 3.4f;
+    if (quad.texture->format == Texture::Format::DistanceField) return false;
+    const auto& [a, b, c, d] = quad.vertices;
+    const auto area = [](Vec2 diagonal, Vec2 other) { return std::abs(glm::dot(perpendicular(diagonal), other)); };
+    const float texels = area(c.uv - a.uv, d.uv - b.uv) * static_cast<float>(quad.texture->width * quad.texture->height);
+    return texels > mostTexelsInPixel * area(c.position - a.position, d.position - b.position);
+}
+
 }  // namespace
 
 Batch::Batch(TextureCache& textures)
     : textures_(textures), colourProgram_(vertexShader, colourShader), fieldProgram_(vertexShader, fieldShader) {
+    glGenSamplers(1, &fullSizeSampler_);
+    glSamplerParameteri(fullSizeSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(fullSizeSampler_, wrap, GL_CLAMP_TO_EDGE);
+
     std::vector<std::uint16_t> indices;
     for (std::size_t quad = 0; quad < mostQuadsInCall; ++quad)
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
@@ -71,6 +86,7 @@ Batch::Batch(TextureCache& textures)
 }
 
 Batch::~Batch() {
+    glDeleteSamplers(1, &fullSizeSampler_);
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -85,12 +101,13 @@ void Batch::sortInto(std::vector<Call>& calls, const ScreenQuad& quad, Vec2 view
     const std::uint64_t columns = (~std::uint64_t{0} >> (gridSide - 1 - (last.x - first.x))) << first.x;
     const auto rowsOf = [&](Call& call) { return std::span(call.painted).subspan(first.y, last.y - first.y + 1); };
 
+    const bool shrunk = isShrunk(quad);
     Call* chosen = nullptr;
     for (Call& call : calls | std::views::reverse) {
-        if (call.texture == quad.texture && call.vertices.size() < 4 * mostQuadsInCall) chosen = &call;
+        if (call.texture == quad.texture && call.shrunk == shrunk && call.vertices.size() < 4 * mostQuadsInCall) chosen = &call;
         if (std::ranges::any_of(rowsOf(call), [=](std::uint64_t row) { return (row & columns) != 0; })) break;
     }
-    if (!chosen) chosen = &calls.emplace_back(Call{quad.texture});
+    if (!chosen) chosen = &calls.emplace_back(Call{quad.texture, shrunk});
     chosen->vertices.insert(chosen->vertices.end(), quad.vertices.begin(), quad.vertices.end());
     for (std::uint64_t& row : rowsOf(*chosen)) row |= columns;
 }
@@ -113,9 +130,11 @@ void Batch::draw(const std::vector<ScreenQuad>& quads, Vec2 viewport) {
         program.use();
         glUniform2f(program.uniform("viewport"), viewport.x, viewport.y);
         textures_.bind(*call.texture);
+        glBindSampler(0, call.shrunk ? 0 : fullSizeSampler_);
         glBufferData(GL_ARRAY_BUFFER, call.vertices.size() * sizeof(Vertex), call.vertices.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
         ++drawCalls;
     }
+    glBindSampler(0, 0);
     glBindVertexArray(0);
 }

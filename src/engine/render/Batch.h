@@ -27,6 +27,8 @@ private:
 
     struct Call {
         const Texture* texture;
+        /// Whether it reads the smaller copies of its texture.
+        bool shrunk;
         std::vector<ScreenQuad::Vertex> vertices = {};
         /// The cells of the viewport that it paints in: a row of bits for each row of cells.
         std::array<std::uint64_t, gridSide> painted = {};
@@ -36,5 +38,5 @@ private:
 
     TextureCache& textures_;
     ShaderProgram colourProgram_, fieldProgram_;
-    unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, fullSizeSampler_ = 0;
 };

@@ -8,7 +8,7 @@ namespace art {
 namespace {
 
 /// Narrower strips would cost more in triangles than they save in pixels.
-constexpr int stripWidth = 96;
+constexpr int stripWidth = 48;
 constexpr int solidStripWidth = 16, leastSolidArea = 8000;
 /// How far filtering smears a pixel.
 constexpr int smear = 3;
