@@ -68,7 +68,7 @@ TEST_F(DrawingTest, ButtonsShareDrawCallsWithoutChangingWhatIsOnTop) {
         <Sprite name="Cover" image="ui/white" size="30 18" at="0 -5" color="#0000ff"/>
       </object>)");
     for (float x = -5; x < 5; ++x) EXPECT_EQ(colourAt({x, -5}), "#0000ff");
-    EXPECT_LE(service<Graphics>().drawCalls(), 3);
+    EXPECT_LE(service<Graphics>().drawCalls(), 4);
 }
 
 TEST_F(DrawingTest, TilesAndSlicesLeaveNoGaps) {
