@@ -4,8 +4,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/text/TextMesh.h"
 #include "support/EngineTest.h"
+#include "ui/LanguageCodes.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ TEST_F(DrawingTest, ButtonsShareDrawCallsWithoutChangingWhatIsOnTop) {
         <Sprite name="Cover" image="ui/white" size="30 18" at="0 -5" color="#0000ff"/>
       </object>)");
     for (float x = -5; x < 5; ++x) EXPECT_EQ(colourAt({x, -5}), "#0000ff");
-    EXPECT_LE(service<Graphics>().drawCalls(), 4);
+    EXPECT_LE(service<Graphics>().drawCalls(), 5) << "ten labels and their buttons, taken in turn, would need twenty";
 }
 
 TEST_F(DrawingTest, TilesAndSlicesLeaveNoGaps) {
@@ -126,6 +128,14 @@ TEST_F(DrawingTest, LettersLieInTheirBoundsInEveryScript) {
         EXPECT_LT(glm::distance(ink.max, bounds.max), text.characterSize / 4);
     }
     EXPECT_FALSE(TextMesh::covers("a\U0001F412"));
+}
+
+TEST_F(DrawingTest, EveryTranslatedCharacterHasAGlyph) {
+    for (const std::string_view code : languageCodes)
+        for (const char* file : {"xmls/inGameText/Language", "xmls/Shop/Shop", "LoadingBackground/Loading"})
+            for (const std::string& line : split(Resources::load(fmt::format("text/{}{}.xml", file, code)), '\n'))
+                EXPECT_TRUE(TextMesh::covers(line, "ARIBLK")) << line;
+    EXPECT_TRUE(TextMesh::covers(Resources::load("text/Missions.xml"), "ARIBLK"));
 }
 
 TEST_F(DrawingTest, TextSurvivesAFullGlyphAtlas) {

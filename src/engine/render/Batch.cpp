@@ -11,6 +11,8 @@ namespace {
 using Vertex = ScreenQuad::Vertex;
 
 constexpr std::size_t mostQuadsInCall = 4096;
+/// Screen pixels from which the quicker sampling is worth a draw call of its own.
+constexpr float largeArea = 16'000;
 
 constexpr const char* vertexShader = R"(
 uniform vec2 viewport;
@@ -45,7 +47,8 @@ void main() { result = clamp(texture(field, uv).r * ramp.x + ramp.y, 0.0, 1.0) *
 
 void describeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
 }
 
 /// Down to nearly half its size a picture filters well enough without the smaller copies of its page, which take a
@@ -55,7 +58,8 @@ bool isShrunk(const ScreenQuad& quad) {
     if (quad.texture->format == Texture::Format::DistanceField) return false;
     const auto& [a, b, c, d] = quad.vertices;
     const auto area = [](Vec2 diagonal, Vec2 other) { return std::abs(glm::dot(perpendicular(diagonal), other)); };
-    const float texels = area(c.uv - a.uv, d.uv - b.uv) * static_cast<float>(quad.texture->width * quad.texture->height);
+    const float texels =
+        area(c.uv - a.uv, d.uv - b.uv) * static_cast<float>(quad.texture->width * quad.texture->height);
     return texels > mostTexelsInPixel * area(c.position - a.position, d.position - b.position);
 }
 
@@ -102,9 +106,12 @@ void Batch::sortInto(std::vector<Call>& calls, const ScreenQuad& quad, Vec2 view
     const auto rowsOf = [&](Call& call) { return std::span(call.painted).subspan(first.y, last.y - first.y + 1); };
 
     const bool shrunk = isShrunk(quad);
+    const bool small = bounds.size().x * bounds.size().y < largeArea;
     Call* chosen = nullptr;
     for (Call& call : calls | std::views::reverse) {
-        if (call.texture == quad.texture && call.shrunk == shrunk && call.vertices.size() < 4 * mostQuadsInCall) chosen = &call;
+        if (call.texture == quad.texture && (call.shrunk == shrunk || (call.shrunk && small)) &&
+            call.vertices.size() < 4 * mostQuadsInCall)
+            chosen = &call;
         if (std::ranges::any_of(rowsOf(call), [=](std::uint64_t row) { return (row & columns) != 0; })) break;
     }
     if (!chosen) chosen = &calls.emplace_back(Call{quad.texture, shrunk});
