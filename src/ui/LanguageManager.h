@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 
+class TextMesh;
 struct Element;
 
 /// The interface texts of the active language. To change language, set `chosenLanguage`, call `RefreshTexts`, and then
@@ -21,6 +22,15 @@ public:
     static void RefreshTexts();
     /// Takes the texts from the children of `root`, by position. With too few it takes those there are, and throws.
     static void readTexts(const Element& root);
+
+    // Earlier ways of fitting a text, which `TextMeshEffects` has replaced.
+
+    /// Packs the words into rows of fewer than `rowLimit` characters.
+    static std::string SplitTextIntoRows(std::string originalText, int rowLimit);
+    static std::string SplitInHalf(std::string toSplit) { return toSplit; }
+    static void AdjustFontSize(TextMesh& toAdjust, bool rowSplit);
+    /// "Helper function": the same wrapping, slowly enough to watch.
+    static Routine helpfunk(Ref<TextMesh> toAdjust);
 
     // The texts, which are English until the first load.
     static std::string Collect, LogIn, Free, Coins, Music, Sound, Language, Settings, ResetProgress, ResetTutorials,

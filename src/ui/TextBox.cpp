@@ -12,25 +12,18 @@ constexpr float smallestSize = 0.005f;
 /// What stays together on a line, with its width at the size it was measured at.
 struct Word {
     std::string text;
-    /// What stands before it: " ", "\n", or nothing between Chinese characters.
+    /// What stands before it: " ", "\n", or nothing before the first.
     std::string gap;
     float width = 0;
 };
 
-bool isChinese(std::string_view character) { return character >= "\u4e00" && character <= "\u9fff"; }
-bool endsChineseClause(std::string_view character) { return contains("，。！？、：；", character); }
-
 std::vector<Word> wordsOf(std::string_view text) {
     std::vector<Word> all(1);
-    std::string previous;
-    for (const std::string& character : characters(text)) {
-        if (character == " " || character == "\n")
-            all.push_back({.text = {}, .gap = character});
-        else if (isChinese(character) && !all.back().text.empty() && (isChinese(previous) || endsChineseClause(previous)))
-            all.push_back({.text = character, .gap = {}});
+    for (const char character : text) {
+        if (character == ' ' || character == '\n')
+            all.push_back({.text = {}, .gap = {character}});
         else
             all.back().text += character;
-        previous = character;
     }
     return all;
 }

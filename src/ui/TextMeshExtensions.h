@@ -31,6 +31,9 @@ public:
     /// Writes the text into its copies, which are found by name when it has `otherChildren`.
     static void SetEffectsTexts(TextMesh* toAdjust, bool otherChildren);
 
+    /// A child of the text that shows the same in the same way.
+    static TextMesh& addTextChild(const TextMesh& text, std::string name);
+
     /// Which of the builders have ever run.
     static inline bool outLine = false, shadow = false, singleOutline = false;
 };

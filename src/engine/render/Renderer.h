@@ -25,6 +25,6 @@ public:
     Color color;
     int order = 0;
 
-private:
+protected:
     int sortingLayer_ = 0;
 };

@@ -50,6 +50,18 @@ void TextMesh::setFont(const std::string& name) {
     layout_.reset();
 }
 
+void TextMesh::copyLook(const TextMesh& other) {
+    text_ = other.text_;
+    font_ = other.font_;
+    layout_ = other.layout_;
+    characterSize = other.characterSize;
+    anchor = other.anchor;
+    align = other.align;
+    lineSpacing = other.lineSpacing;
+    sortingLayer_ = other.sortingLayer_;
+    order = other.order;
+}
+
 const TextLayout& TextMesh::layout() const {
     if (!layout_) layout_ = service<Fonts>().layout(font_, text_);
     return *layout_;

@@ -25,6 +25,8 @@ public:
     /// A font resource of assets/fonts.xml.
     const std::string& font() const { return font_; }
     void setFont(const std::string& name);
+    /// Takes the text, its layout and its place in the drawing order from `other`, but not its colour or outline.
+    void copyLook(const TextMesh& other);
 
     /// As wide as the longest line, and one em high for the first line; without the outline. An empty text has no size.
     Rect bounds() const override;
