@@ -30,6 +30,13 @@ void TextMeshEffects::RefreshTextOutline(bool adjustTextSize, bool hasWhiteSpace
     refreshCopies(text, adjustTextSize);
 }
 
+// A text that only the scene wrote keeps to its box too.
+void TextMeshEffects::onStart() {
+    if (!tidy || sceneSize_) return;
+    sceneSize_ = get<TextMesh>().characterSize;
+    if (const TextBox box(get<TextMesh>()); box) box.shrinkExactly();
+}
+
 void TextMeshEffects::fit(TextMesh& text, bool hasWhiteSpaces, bool increaseFont) {
     if (text.text() != broken_) unbroken_ = text.text();
     text.setText(unbroken_);

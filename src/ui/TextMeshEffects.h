@@ -25,6 +25,7 @@ public:
     bool tidy = false;
 
 private:
+    void onStart() override;
     void fit(TextMesh& text, bool hasWhiteSpaces, bool increaseFont);
     void refreshCopies(const TextMesh& text, bool withSize) const;
 

@@ -46,6 +46,7 @@ void Graphics::draw(int width, int height) {
     if (!canvas_) canvas_ = std::make_unique<Canvas>();
     canvas_->textures_->setHalfResolution(halfResolution_);
     canvas_->batch_->drawCalls = 0;
+    ++picturesDrawn_;
     glDisable(GL_DITHER);
     glDisable(GL_SCISSOR_TEST);
     paint({0, 0, 0, 1});

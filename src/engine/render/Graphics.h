@@ -24,6 +24,7 @@ public:
     void savePng(const std::string& file, int width, int height) const;
     /// Of the last picture.
     int drawCalls() const;
+    int picturesDrawn() const { return picturesDrawn_; }
     /// For machines with little memory.
     void setHalfResolutionTextures(bool half) { halfResolution_ = half; }
 
@@ -37,5 +38,6 @@ private:
     std::unique_ptr<Canvas> canvas_;
     /// What is live in the picture being drawn, in scene order.
     std::vector<Entry> entries_;
+    int picturesDrawn_ = 0;
     bool halfResolution_ = false, sceneIsNew_ = false;
 };

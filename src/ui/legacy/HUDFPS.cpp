@@ -1,6 +1,7 @@
 #include "ui/legacy/HUDFPS.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Graphics.h"
 #include "engine/text/TextMesh.h"
 #include "ui/legacy/ScreenElement.h"
 
@@ -14,10 +15,19 @@ constexpr Color red{1, 0, 0}, yellow{1, 0.92f, 0}, green{0, 1, 0};
 
 void HUDFPS1::describe(Type<HUDFPS1>& type) { type.field("updateInterval", &HUDFPS1::updateInterval); }
 
-void HUDFPS1::onStart() { timeleft = updateInterval; }
+void HUDFPS1::onStart() {
+    timeleft = updateInterval;
+    picturesSeen_ = service<Graphics>().picturesDrawn();
+    lastPicture_ = std::chrono::steady_clock::now();
+}
 
-// Real seconds, or the reading would never be renewed while the game is paused.
-void HUDFPS1::onUpdate() { count(Time::frameSeconds, Time::scale()); }
+// The game's own frames always come 60 to the second, so it is the pictures that are timed.
+void HUDFPS1::onUpdate() {
+    const int pictures = service<Graphics>().picturesDrawn();
+    if (std::exchange(picturesSeen_, pictures) == pictures) return;
+    const auto now = std::chrono::steady_clock::now();
+    count(std::chrono::duration<float>(now - std::exchange(lastPicture_, now)).count(), Time::scale());
+}
 
 void HUDFPS1::count(float seconds, float timeScale) {
     timeleft -= seconds;

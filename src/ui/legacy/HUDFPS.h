@@ -1,13 +1,15 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/core/Component.h"
 
-/// Shows the rate at which the game's frames pass on the wall clock in the text of its object.
+/// Shows in the text of its object how many pictures are drawn a second; 0 while the game is paused.
 class HUDFPS1 : public Component {
 public:
     static void describe(Type<HUDFPS1>& type);
 
-    /// Counts a frame of that many seconds of game time.
+    /// Counts a picture that took that many real seconds.
     void count(float seconds, float timeScale);
 
     /// Seconds between two readings.
@@ -20,7 +22,8 @@ private:
     void onUpdate() override;
 
     float accum = 0, timeleft = 0;
-    int frames = 0;
+    int frames = 0, picturesSeen_ = 0;
+    std::chrono::steady_clock::time_point lastPicture_;
 };
 
 /// The same on a `ScreenElement`, in a size that suits the screen.
