@@ -67,7 +67,8 @@ private:
         if (!control()) control() = object().template add<Control>();
         configure(*control());
     }
-    void onUpdate() override {
+    // After the controller has moved, so that the items keep up with the pointer.
+    void onLateUpdate() override {
         if (!Self::gate()) return;
         place(*control());
         report();
