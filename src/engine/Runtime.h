@@ -57,7 +57,7 @@ public:
     glm::ivec2 screenSize() const { return screenSize_; }
     void adopt(Service*& slot, std::unique_ptr<Service> service);
 
-    const RuntimeOptions options;
+    RuntimeOptions options;
     TypeTable types;
     platform::SettingsStore store;
     platform::Config config;

@@ -1,10 +1,11 @@
 #include "progress/MissionManager.h"
 
 #include "engine/Engine.h"
-#include "engine/text/TextMesh.h"
+#include "engine/render/Renderer.h"
 #include "progress/Download.h"
 #include "progress/MissionKinds.h"
 #include "progress/StagesParser.h"
+#include "ui/Labels.h"
 #include "ui/LanguageManager.h"
 
 void MissionManager::describe(Type<MissionManager>& type) {
@@ -58,7 +59,7 @@ void MissionManager::OdrediMisiju(int level, bool mapa) {
 
 void MissionManager::OdrediIkoniceNaMapi(int level) {
     const Object& popup = taggedObject("Mission");
-    popup.get<TextMesh>("Text/Level No").setText(fmt::format("{} {}", LanguageManager::Level, numberInWorld(level)));
+    setLabel(popup, "Text/Level No", fmt::format("{} {}", LanguageManager::Level, numberInWorld(level)));
 
     std::vector<std::string> lines = split(missions[level].IspisiDescriptionNaIspravnomJeziku(), '\n');
     lines.resize(slotCount);
@@ -69,7 +70,7 @@ void MissionManager::OdrediIkoniceNaMapi(int level) {
         if (icon) icon->setEnabled(false);
         icon = popup.get<Renderer>(fmt::format("Mission Icons/Mission {}/{}", slot + 1, kind.mapIcon));
         icon->setEnabled(true);
-        popup.get<TextMesh>(fmt::format("Text/Mission {}", slot + 1)).setText(lines[slot]);
+        setLabel(popup, fmt::format("Text/Mission {}", slot + 1), lines[slot]);
         ++slot;
     }
 }

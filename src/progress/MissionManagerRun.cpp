@@ -3,13 +3,17 @@
 #include "engine/Engine.h"
 #include "engine/core/Service.h"
 #include "engine/text/TextMesh.h"
+#include "gameplay/LevelFactory.h"
+#include "gameplay/MonkeyController2D.h"
+#include "level/Manage.h"
 #include "progress/MissionKinds.h"
 #include "progress/MissionManager.h"
+#include "ui/Labels.h"
 
 namespace {
 
 constexpr Color metColor{0.45f, 1, 0.25f};
-constexpr int metresPerAward = 10;
+constexpr int metresPerAward = 10, pointsPerAward = 10;
 
 /// Where the bar's three slots stand for one, two and three missions. The spare ones wait above the screen.
 constexpr Vec3 spare{0, 7, 0};
@@ -26,13 +30,19 @@ struct Counter {
     bool met = false;
     Ref<TextMesh> countText = {}, targetText = {};
 
+    MissionQuota* quota() const {
+        return kind->quota && LevelFactory::instance ? &(LevelFactory::instance.get()->*kind->quota) : nullptr;
+    }
+
     void show(int count) const {
         if (!countText) return;
-        countText->setText(kind->split ? std::to_string(count) : fmt::format("{}/{}", count, target));
+        const std::string text = kind->split ? std::to_string(count) : fmt::format("{}/{}", count, target);
+        if (countText->text() != text) setLabel(*countText, text, Fit::Off);
     }
 
     void meet() {
         met = true;
+        if (MissionQuota* forced = quota(); forced && kind->releasesQuota) forced->state = MissionQuota::State::Normal;
         for (const Ref<TextMesh>& text : {countText, targetText})
             if (text) text->color = metColor;
     }
@@ -51,7 +61,7 @@ struct Counter {
         if (kind->split) {
             countText = texts.get<TextMesh>("Current Number");
             targetText = texts.get<TextMesh>("Target Number");
-            targetText->setText(std::to_string(target));
+            setNumber(*targetText, target);
         } else {
             countText = texts.child(0).get<TextMesh>();
         }
@@ -73,14 +83,15 @@ struct LiveMissions : Service {
 }  // namespace
 
 void MissionManager::OdrediIkonice(int level) {
-    const Object& bar = sceneObject("_GameManager/Gameplay Scena Interface/_TopMissions");
+    Object& bar = sceneObject("_GameManager/Gameplay Scena Interface/_TopMissions");
     LiveMissions& live = service<LiveMissions>();
-    live.bar = &bar.at("");
+    live.bar = bar;
     live.counters.clear();
     for (const MissionKind& kind : missionKinds) {
         if (!*kind.active) continue;
         Counter& counter = live.counters.emplace_back(Counter{&kind, missions[level].*kind.target});
         if (const int slot = static_cast<int>(live.counters.size()); slot <= slotCount) counter.putInSlot(bar, slot);
+        if (MissionQuota* quota = counter.quota()) quota->setTarget(counter.target);
     }
     if (NumberOfQuests < 1 || NumberOfQuests > slotCount) return;
     for (int slot = 0; slot < slotCount; ++slot)
@@ -101,6 +112,7 @@ void MissionManager::report(int MissionTemplate::*target, int count) {
 void MissionManager::DistanceEvent(float currentDistance) {
     if (!service<LiveMissions>().find(&MissionTemplate::distance)) return;
     if (std::fmod(currentDistance, metresPerAward) == 0 && currentDistance != previousDistance) {
+        Manage::addPoints(pointsPerAward);
         previousDistance = currentDistance;
     }
     report(&MissionTemplate::distance, static_cast<int>(currentDistance));
@@ -108,6 +120,9 @@ void MissionManager::DistanceEvent(float currentDistance) {
 
 void MissionManager::MissionComplete() {
     if (postavioFinish) return;
+    Manage::pauseEnabled = false;
+    for (const int powerUp : {Manage::Magnet, Manage::DoubleCoins, Manage::Shield})
+        Manage::Instance()->ApplyPowerUp(-powerUp);
     postavioFinish = missionsComplete = true;
     NotifyFinish();
 }

@@ -9,6 +9,7 @@
 #include "progress/Progress.h"
 #include "progress/StoredKeys.h"
 #include "progress/StoredNumbers.h"
+#include "ui/Labels.h"
 #include "ui/LanguageManager.h"
 #include "ui/PlaySounds.h"
 
@@ -128,12 +129,14 @@ Routine StagesParser::moneyCounter(int kolicina, Ref<TextMesh> moneyText, bool h
     long long shown = parseInt(moneyText->text()).value_or(currentMoney - kolicina);
     for (int left = kolicina; step != 0 && std::abs(left) >= std::abs(step); left -= step) {
         shown += step;
-        moneyText->setText(std::to_string(shown));
-        (void)hasOutline;
+        if (hasOutline)
+            setLabel(*moneyText, std::to_string(shown), Fit::Off);
+        else
+            moneyText->setText(std::to_string(shown));
         co_await wait(counterStepSeconds);
         if (!moneyText) co_return;
     }
-    moneyText->setText(std::to_string(currentMoney));
+    setNumber(*moneyText, currentMoney);
 }
 
 void StagesParser::UcitajLoadingPoruke() {

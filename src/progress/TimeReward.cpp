@@ -8,6 +8,7 @@
 #include "progress/Progress.h"
 #include "progress/RacunanjeVremena.h"
 #include "progress/StoredKeys.h"
+#include "ui/Labels.h"
 #include "ui/LanguageManager.h"
 
 namespace {
@@ -74,7 +75,7 @@ void TimeReward::Odbrojavanje() {
     if (VremeBrojaca < lastSecond)
         setReady(true);
     else
-        setLabel(countdownLabel(VremeBrojaca));
+        showLabel(countdownLabel(VremeBrojaca));
 }
 
 void TimeReward::setReady(bool ready) {
@@ -83,7 +84,7 @@ void TimeReward::setReady(bool ready) {
     Kovceg->at("Novcici").setActive(ready);
     showAmount(ready);
     if (!ready) return;
-    setLabel(LanguageManager::Collect);
+    showLabel(LanguageManager::Collect);
     Kovceg->get<Animator>().play("Kovceg Collect Animation");
 }
 
@@ -92,9 +93,9 @@ void TimeReward::showAmount(bool shown) {
     Kovceg->at("Text/Coin").setActive(shown);
 }
 
-void TimeReward::setLabel(const std::string& text) {
-    auto& label = Kovceg->get<TextMesh>("Text/Collect");
-    if (label.text() != text) label.setText(text);
+void TimeReward::showLabel(const std::string& text) {
+    Object& label = Kovceg->at("Text/Collect");
+    if (label.get<TextMesh>().text() != text) setLabel(label, text, Fit::Off);
 }
 
 void TimeReward::PokupiNagradu() {

@@ -38,7 +38,7 @@ private:
     void takeOffTimeAway();
     void setReady(bool ready);
     void showAmount(bool shown);
-    void setLabel(const std::string& text);
+    void showLabel(const std::string& text);
 
     /// "Chest".
     Ref<Object> Kovceg;

@@ -4,10 +4,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/text/TextMesh.h"
 #include "progress/MissionManager.h"
 #include "progress/Progress.h"
 #include "ui/Doors.h"
+#include "ui/Labels.h"
 #include "ui/LanguageManager.h"
 #include "ui/PlaySounds.h"
 #include "ui/SceneIndex.h"
@@ -80,8 +80,8 @@ void Loading::onStart() {
 void Loading::showTip() {
     const Object& panel = at(tipPanel).at("Loading sa Tip-om");
     const Tip tip = nextTip();
-    panel.get<TextMesh>("Loading Text").setText(LanguageManager::Loading);
-    panel.get<TextMesh>("Tip Text").setText(tip.text);
+    setLabel(panel, "Loading Text", LanguageManager::Loading, Fit::Off);
+    setLabel(panel, "Tip Text", tip.text, Fit::Shrink);
     Prefab{fmt::format("LoadingBackground/BgP{}", tip.picture)}.instantiate(&panel.at("Loading Tip BG"));
 }
 

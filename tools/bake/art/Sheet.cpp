@@ -8,10 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <pugixml.hpp>
 #include <sstream>
+
+#include "Borrow.h"
 
 namespace art {
 namespace {
@@ -26,15 +27,6 @@ struct Symbol {
     pugi::xml_node node;
     Picture picture;
 };
-
-void load(pugi::xml_document& document, const std::string& file) {
-    const pugi::xml_parse_result result = document.load_file(file.c_str());
-    if (result) return;
-    std::ifstream text(file);
-    int line = 1;
-    for (std::ptrdiff_t i = 0; i < result.offset; ++i) line += text.get() == '\n';
-    throw std::runtime_error(fmt::format("{}:{}: {}", file, line, result.description()));
-}
 
 Picture describe(pugi::xml_node symbol, const std::string& file) {
     Picture picture;
@@ -113,15 +105,14 @@ void drawColumn(const pugi::xml_document& sheet, const std::vector<Symbol*>& col
 }  // namespace
 
 std::vector<Picture> drawSheet(const std::string& sheetFile, const std::string& paletteFile) {
-    pugi::xml_document sheet, palette;
-    load(sheet, sheetFile);
-    load(palette, paletteFile);
+    pugi::xml_document sheet;
+    loadSvg(sheet, sheetFile);
     pugi::xml_node root = sheet.document_element();
 
     std::vector<Symbol> symbols;
     for (const pugi::xml_node node : root.children("symbol")) symbols.push_back({node, describe(node, sheetFile)});
-    const pugi::xml_node first = root.first_child();
-    for (const pugi::xml_node shared : palette.document_element().children()) root.insert_copy_before(shared, first);
+    borrowSprites(root, paletteFile);
+    addPalette(root, paletteFile);
 
     std::ranges::stable_sort(symbols, std::greater(), [](const Symbol& symbol) { return symbol.picture.width; });
     for (auto next = symbols.begin(); next != symbols.end();) {

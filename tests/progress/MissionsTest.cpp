@@ -1,0 +1,111 @@
+#include "ProgressTest.h"
+#include "engine/render/Renderer.h"
+#include "level/Manage.h"
+#include "progress/MissionKinds.h"
+#include "ui/LanguageManager.h"
+
+namespace {
+
+using M = MissionManager;
+
+class MissionsTest : public ProgressTest {
+protected:
+    MissionsTest() { build(R"(<MissionManager name="Missions"/>)"); }
+
+    /// Puts a record with these targets in place of the first level's.
+    static void setTargets(std::initializer_list<std::pair<int MissionTemplate::*, int>> targets) {
+        M::missions[0] = {};
+        for (const auto& [kind, target] : targets) M::missions[0].*kind = target;
+    }
+    Object& buildBar() {
+        return build(R"(<object name="_GameManager"><object name="Gameplay Scena Interface">
+                          <use prefab="progress/MissionsBar"/>
+                        </object></object>)");
+    }
+    static std::vector<std::string> shownIcons(const Object& holder) {
+        std::vector<std::string> shown;
+        for (const Renderer* icon : holder.getAllBelow<Renderer>())
+            if (icon->live()) shown.push_back(icon->object().up().name() + "/" + icon->name());
+        return shown;
+    }
+};
+
+TEST_F(MissionsTest, EveryLevelFillsThePopupInEveryLanguageAndOnlyBossStagesSayBoss) {
+    ASSERT_EQ(M::totalMissions, 121);
+    const Object& popup = build(R"(<use prefab="progress/MissionRows"/>)");
+    std::vector<bool> bossInEnglish;
+    for (const std::string_view language : languageCodes) {
+        LanguageManager::chosenLanguage = language;
+        std::vector<bool> boss;
+        for (int level = 0; level < levelCount; ++level) {
+            M::OdrediMisiju(level, true);
+            boss.push_back(StagesParser::bossStage);
+            ASSERT_GE(M::NumberOfQuests, 1) << level;
+            EXPECT_NE(textOf(fmt::format("Text/Mission {}", M::NumberOfQuests)), "") << language << level;
+        }
+        if (bossInEnglish.empty()) bossInEnglish = boss;
+        EXPECT_EQ(boss, bossInEnglish) << language;
+    }
+    EXPECT_TRUE(bossInEnglish[19]);
+    EXPECT_FALSE(bossInEnglish[20]);
+    EXPECT_TRUE(textOf("Level No").ends_with(" 20"));
+    EXPECT_EQ(shownIcons(popup.at("Mission Icons")).size(), 3u);
+}
+
+TEST_F(MissionsTest, EveryKindHasItsIconsAndItsCounter) {
+    const Object& popup = build(R"(<use prefab="progress/MissionRows"/>)");
+    for (const MissionKind& kind : missionKinds) {
+        setTargets({{kind.target, 4}});
+        M::OdrediMisiju(0, true);
+        EXPECT_EQ(shownIcons(popup.at("Mission Icons")), std::vector{"Mission 1/" + std::string(kind.mapIcon)});
+
+        Object& manager = buildBar();
+        M::OdrediMisiju(0, false);
+        EXPECT_TRUE(findObject("Mission1/" + std::string(kind.hudIcon))) << kind.hudIcon;
+        EXPECT_EQ(sceneObject(kind.split ? "Target Number" : "Plank/Number").get<TextMesh>().text(),
+                  kind.split ? "4" : "0/4");
+        manager.destroy();
+        step();
+    }
+}
+
+TEST_F(MissionsTest, AMissionIsMetOnceAndOthersAreIgnored) {
+    setTargets({{&MissionTemplate::coins, 100}, {&MissionTemplate::baboons, 5}});
+    buildBar();
+    M::OdrediMisiju(0, false);
+    EXPECT_EQ(sceneObject("Mission1/Babun").up().localPosition(), Vec3(4.5f, 0, 0));
+    EXPECT_EQ(sceneObject("Mission2/Coin").up().localPosition(), Vec3(10.5f, 0, 0));
+    const auto& baboons = sceneObject("Mission1/TextField Mission1/Plank/Number").get<TextMesh>();
+
+    M::Instance()->BaboonEvent(4);
+    M::Instance()->GorillaEvent(9);
+    M::Instance()->CoinEvent(99);
+    EXPECT_EQ(M::NumberOfQuests, 2);
+    EXPECT_EQ(baboons.color, Color());
+    EXPECT_EQ(sceneObject("Current Number").get<TextMesh>().text(), "99");
+
+    M::Instance()->BaboonEvent(5);
+    M::Instance()->BaboonEvent(6);
+    EXPECT_EQ(baboons.text(), "6/5");
+    EXPECT_LT(baboons.color.r, baboons.color.g);
+    EXPECT_EQ(M::NumberOfQuests, 1);
+    EXPECT_FALSE(M::missionsComplete);
+}
+
+TEST_F(MissionsTest, NothingCountsWithoutARunsBar) {
+    setTargets({{&MissionTemplate::coins, 1}, {&MissionTemplate::distance, 1}});
+    const auto expectNoEffect = [] {
+        M::Instance()->CoinEvent(5);
+        M::Instance()->DistanceEvent(10);
+        EXPECT_FALSE(M::missionsComplete);
+        EXPECT_EQ(Manage::points, 0);
+    };
+    expectNoEffect();
+
+    buildBar().destroy();
+    M::OdrediMisiju(0, false);
+    step();
+    expectNoEffect();
+}
+
+}  // namespace
