@@ -2,7 +2,9 @@
 
 #include "engine/scene/Type.h"
 #include "gameplay/CourseComponents.h"
+#include "gameplay/HeroComponents.h"
 
 void addGameplayTypes(TypeTable& types) {
     addCourseTypes(types);
+    addHeroTypes(types);
 }

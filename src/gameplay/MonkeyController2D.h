@@ -10,7 +10,6 @@
 class Animator;
 class Camera;
 class CameraFollow2D_new;
-class Manage;
 class ParticleSystem;
 class TrailRenderer;
 
@@ -117,7 +116,9 @@ public:
     Ref<Object> cameraTarget, cameraTarget_down;
 
 private:
-    static constexpr float halfWidth = 0.8f;
+    static constexpr std::string_view slide_State = "Klizanje";
+    static constexpr std::string_view deathRoutines = "death", lianaRoutine = "pratiLijanaTarget";
+    static constexpr float halfWidth = 0.8f, animatorSpeed = 1.5f;
     /// Frames after a take-off without a ground test.
     static constexpr int groundTestPause = 16;
 
@@ -147,6 +148,7 @@ private:
     /// The name of the tap collider under a screen point, or "".
     std::string RaycastFunction(Vec2 screenPoint) const;
     void requestSwoop();
+    void showTakeOff();
 
     // Movement.
     void pushForward();
@@ -154,7 +156,10 @@ private:
     void moveBetweenWalls();
     void endHeldJump();
     void endGlide();
-    void cancelGlide();
+    void soundGlide();
+    /// Ends whatever belongs to being in the air: the held jump, the glide, the swoop, the wall slide.
+    void endFlight();
+    void turnRound();
     void faceRight();
     void setDust(bool on);
 
@@ -162,13 +167,13 @@ private:
     void followLastingContacts();
     void turnSolidAgain();
     bool isFloor(const Collision2D& collision) const;
+    void backToRunning();
     void reachFloor();
     void land();
     void landAtFinish();
     void showImpact();
     void checkForEdge();
     void clingToWall();
-    void passWallMarker();
     void grabLiana(Collider2D& liana);
     void touchEnemy(Object& enemy, bool byTrigger);
 
@@ -178,6 +183,7 @@ private:
     void collectPoints(Object& item, int points);
     void collectDiamond(Object& item);
     void collectCoinBag(Object& bag, int coins);
+    /// Hides the item, and brings it back later if things may come back.
     Routine reappearItem(Ref<Object> item);
     /// "Show the fog".
     Routine pojaviMaglu(Ref<Collider2D> trigger);
@@ -193,7 +199,7 @@ private:
     void finishOnGround();
     Routine slowDown();
     Routine checkGrounded();
-    Routine FallDownAfterSpikes();
+    void FallDownAfterSpikes();
     Routine AfterFallDown();
     Routine blink();
     /// "Follow the liana's target".
@@ -226,7 +232,8 @@ private:
 
     static inline Ref<MonkeyController2D> instance;
 
-    Ref<Manage> manage;
+    /// The object of the in-level manager, which takes messages.
+    Ref<Object> manage;
     Ref<Camera> guiCamera;
     Ref<CameraFollow2D_new> cameraFollow;
     Ref<Object> groundCheck, ceilingCheck, lookAtPos;
@@ -257,8 +264,8 @@ private:
     float korakce = 0;
     /// "Length of the press for a jump": the time of the last press.
     float duzinaPritiskaZaSkok = 0;
-    /// The pointer's height at the press, and now.
-    float startY = 0, endY = 0;
+    /// The pointer's height at the press that may become a swipe.
+    float startY = 0;
     /// "Ground check": frames until the next one.
     int proveraGround = groundTestPause;
     /// "The jump's voice has been played".
@@ -271,9 +278,12 @@ private:
     bool utepanULetu = false;
     /// "Slowing down".
     bool usporavanje = false;
-    bool dancing = false;
+    bool dancing = false, raisesDust = false;
+    /// Of the last physics step.
     bool onFloor = false, wasRising = false;
-    bool deathReported = false, finishAwaitsContinue = false, finishBegun = false;
+    bool deathReported = false, finishAwaitsContinue = false;
+    int fogs = 0;
+    float fogStartWidth = 0;
 
     /// "Lowering has started", and "the lowering's height".
     bool startSpustanje = false;

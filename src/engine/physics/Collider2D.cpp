@@ -47,12 +47,14 @@ Rigidbody2D* Collider2D::body() const {
     return nullptr;
 }
 
-Rect Collider2D::bounds() const {
-    return boundsOf(pieces(glm::mat2(object().worldMatrix())), object().position());
-}
+Rect Collider2D::bounds() const { return boundsOf(pieces(glm::mat2(object().worldMatrix())), object().position()); }
 
 std::vector<Collider2D*> Collider2D::touching() const {
     return solid_ ? service<PhysicsWorld>().touching(*solid_) : std::vector<Collider2D*>();
+}
+
+std::vector<Collision2D> Collider2D::collisions() const {
+    return solid_ ? service<PhysicsWorld>().collisions(*solid_) : std::vector<Collision2D>();
 }
 
 std::vector<Convex> Collider2D::pieces(const glm::mat2& turnAndScale) const {

@@ -9,6 +9,7 @@
 #include "engine/physics/Convex.h"
 
 class Rigidbody2D;
+struct Collision2D;
 struct Field;
 struct Solid;
 
@@ -39,6 +40,8 @@ public:
     Rect bounds() const;
     /// The colliders it collides with or, where one of the two is a trigger, overlaps, as of the last step.
     std::vector<Collider2D*> touching() const;
+    /// Its solid contacts in the last step; one collider may be touched in several places, such as a floor and a cliff.
+    std::vector<Collision2D> collisions() const;
 
 protected:
     void reshape();

@@ -38,6 +38,7 @@ public:
     }
 
     std::vector<Collider2D*> touching(const Solid& solid) const;
+    std::vector<Collision2D> collisions(const Solid& solid) const;
 
 private:
     /// Two colliders in scene order; the normal points from the first to the second.
@@ -77,6 +78,7 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     /// Not yet synced; synced, but their trigger pairs not yet looked at.
     std::vector<Solid*> stale_, changed_;
-    std::map<PairKey, Touch> touches_, previousTouches_;
+    /// A pair has one for each two pieces that touch.
+    std::multimap<PairKey, Touch> touches_, previousTouches_;
     std::vector<Event> events_;
 };

@@ -26,9 +26,9 @@ void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold* /*old*/) {
     if (isBuried(fixtureA, b, normal, manifold.points, count) || isBuried(fixtureB, a, -normal, manifold.points, count))
         contact->SetEnabled(false);
     else if (a.order < b.order)
-        touches_.try_emplace({a.order, b.order}, Touch{&a, &b, point, normal});
+        touches_.emplace(PairKey(a.order, b.order), Touch{&a, &b, point, normal});
     else
-        touches_.try_emplace({b.order, a.order}, Touch{&b, &a, point, -normal});
+        touches_.emplace(PairKey(b.order, a.order), Touch{&b, &a, point, -normal});
 }
 
 /// Box2D sees each convex piece alone, so a body sliding over a seam meets the side or the corner of the next piece.
@@ -70,11 +70,14 @@ bool PhysicsWorld::isBuried(b2Fixture& fixed, const Solid& mover, Vec2 normal, c
 }
 
 void PhysicsWorld::findCollisionEvents() {
-    for (const auto& [key, touch] : previousTouches_)
-        if (!touches_.contains(key)) note(Event::Kind::CollisionExit, *touch.first, *touch.second, touch.point, touch.normal);
-    for (const auto& [key, touch] : touches_)
-        if (!previousTouches_.contains(key))
-            note(Event::Kind::CollisionEnter, *touch.first, *touch.second, touch.point, touch.normal);
+    const auto noteUnmatched = [this](Event::Kind kind, const auto& touches, const auto& others) {
+        for (auto next = touches.begin(); next != touches.end(); next = touches.upper_bound(next->first)) {
+            const Touch& touch = next->second;
+            if (!others.contains(next->first)) note(kind, *touch.first, *touch.second, touch.point, touch.normal);
+        }
+    };
+    noteUnmatched(Event::Kind::CollisionExit, previousTouches_, touches_);
+    noteUnmatched(Event::Kind::CollisionEnter, touches_, previousTouches_);
     previousTouches_.clear();
 }
 
@@ -130,4 +133,13 @@ std::vector<Collider2D*> PhysicsWorld::touching(const Solid& solid) const {
         if (touch.first == &solid || touch.second == &solid)
             others.push_back(touch.first == &solid ? touch.second : touch.first);
     return inSceneOrder(std::move(others));
+}
+
+std::vector<Collision2D> PhysicsWorld::collisions(const Solid& solid) const {
+    std::vector<Collision2D> all;
+    for (const auto& [key, touch] : touches_) {
+        if (touch.first == &solid) all.push_back({touch.second->collider, touch.point, -touch.normal});
+        if (touch.second == &solid) all.push_back({touch.first->collider, touch.point, touch.normal});
+    }
+    return all;
 }

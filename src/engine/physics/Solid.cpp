@@ -40,6 +40,7 @@ Rect boundsOf(const std::vector<Convex>& pieces, Vec2 position) {
 
 std::vector<Collider2D*> inSceneOrder(std::vector<Solid*> solids) {
     std::ranges::sort(solids, {}, &Solid::order);
+    solids.erase(std::unique(solids.begin(), solids.end()), solids.end());
     std::vector<Collider2D*> colliders;
     colliders.reserve(solids.size());
     for (Solid* solid : solids) colliders.push_back(&solid->collider);
@@ -80,8 +81,8 @@ bool Solid::overlaps(const b2Shape& shape, Vec2 at, const Rect& shapeBounds) con
 }
 
 bool Solid::overlaps(const Solid& other) const {
-    return std::ranges::any_of(pieces,
-                               [&](const Piece& piece) { return other.overlaps(*piece.shape, position, piece.bounds); });
+    return std::ranges::any_of(
+        pieces, [&](const Piece& piece) { return other.overlaps(*piece.shape, position, piece.bounds); });
 }
 
 float Solid::cast(Vec2 from, Vec2 to, Vec2& normal) const {

@@ -1,0 +1,6 @@
+#pragma once
+
+class TypeTable;
+
+/// The hero, its companions, its cameras and the background.
+void addHeroTypes(TypeTable& types);
