@@ -120,6 +120,7 @@ void MissionManager::DistanceEvent(float currentDistance) {
 
 void MissionManager::MissionComplete() {
     if (postavioFinish) return;
+    MonkeyController2D::Instance()->invincible = true;
     Manage::pauseEnabled = false;
     for (const int powerUp : {Manage::Magnet, Manage::DoubleCoins, Manage::Shield})
         Manage::Instance()->ApplyPowerUp(-powerUp);
@@ -127,4 +128,4 @@ void MissionManager::MissionComplete() {
     NotifyFinish();
 }
 
-void MissionManager::NotifyFinish() {}
+void MissionManager::NotifyFinish() { MonkeyController2D::Instance()->Finish(); }
