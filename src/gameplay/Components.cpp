@@ -7,4 +7,9 @@
 void addGameplayTypes(TypeTable& types) {
     addCourseTypes(types);
     addHeroTypes(types);
+#include "gameplay/EncounterComponents.h"
+
+void addGameplayTypes(TypeTable& types) {
+    addCourseTypes(types);
+    addEncounterTypes(types);
 }

@@ -148,8 +148,9 @@ bool ClipPlayer::sendEvents(const Clip& clip, float from, float to) {
             const float at = static_cast<float>(cycle) + event.at;
             if (at < low || at > high || (at == from && !includeFrom)) continue;
             guarded([&] {
-                if (!object().send(event.method, event.argument))
-                    event.source.fail(fmt::format("nothing on {} has a method \"{}\"", object().path(), event.method));
+                Object& receiver = at(event.receiver);
+                if (!receiver.send(event.method, event.argument))
+                    event.source.fail(fmt::format("nothing on {} has a method \"{}\"", receiver.path(), event.method));
             });
             if (beginnings_ != beginning || !live()) return false;
         }

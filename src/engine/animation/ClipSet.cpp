@@ -253,10 +253,11 @@ private:
     }
 
     static ClipEvent readEvent(const Element& element, float length) {
-        element.allowOnly("at call with");
+        element.allowOnly("at call with on");
+        const std::string* receiver = element.find("on");
         const std::string* argument = element.find("with");
         return {readClipTime(Field{element.required("at"), element}, length), element.required("call"),
-                argument ? Argument(*argument) : Argument(), placeOf(element)};
+                argument ? Argument(*argument) : Argument(), receiver ? *receiver : "", placeOf(element)};
     }
 
     void readTransitions(const Element& element, Clip& clip) const {

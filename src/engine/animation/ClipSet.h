@@ -44,6 +44,8 @@ struct ClipEvent {
     float at;
     std::string method;
     Argument argument;
+    /// The path from the animated object to the one that is told.
+    std::string receiver;
     Element source;
 };
 
