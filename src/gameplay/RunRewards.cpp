@@ -4,17 +4,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/text/TextMesh.h"
-#include "ui/TextMeshEffects.h"
+#include "ui/Labels.h"
 
 namespace {
 
 constexpr RunRewards::Tally coinTally{&Manage::coinsCollected, &MissionManager::CoinEvent};
-
-void show(const Ref<TextMesh>& display, int total) {
-    if (!display) return;
-    display->setText(std::to_string(total));
-    display->get<TextMeshEffects>().RefreshTextOutline(false, true, true);
-}
 
 }  // namespace
 
@@ -30,13 +24,11 @@ void RunRewards::reportDiamonds() {
 
 void RunRewards::addCoins(int coins) {
     count(coinTally, coins);
-    if (const auto manage = Manage::Instance()) show(manage->coinsCollectedText, Manage::coinsCollected);
+    if (const auto manage = Manage::Instance(); manage && manage->coinsCollectedText)
+        setNumber(*manage->coinsCollectedText, Manage::coinsCollected);
 }
 
-void RunRewards::addPoints(int points) {
-    Manage::points += points;
-    show(Manage::pointsText, Manage::points);
-}
+void RunRewards::addPoints(int points) { Manage::addPoints(points); }
 
 void RunRewards::showLabel(const Object& holder, int coins) {
     for (const char* text : {"+3Coins", "+3Coins/+3CoinsShadow"})

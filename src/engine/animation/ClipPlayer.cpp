@@ -148,7 +148,7 @@ bool ClipPlayer::sendEvents(const Clip& clip, float from, float to) {
             const float at = static_cast<float>(cycle) + event.at;
             if (at < low || at > high || (at == from && !includeFrom)) continue;
             guarded([&] {
-                Object& receiver = at(event.receiver);
+                Object& receiver = object().at(event.receiver);
                 if (!receiver.send(event.method, event.argument))
                     event.source.fail(fmt::format("nothing on {} has a method \"{}\"", receiver.path(), event.method));
             });
