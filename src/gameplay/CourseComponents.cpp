@@ -4,8 +4,11 @@
 #include "gameplay/EnemyPool.h"
 #include "gameplay/EntityProperties.h"
 #include "gameplay/Ground.h"
+#include "gameplay/LevelFactory.h"
 #include "gameplay/LevelPrefabProperties.h"
 #include "gameplay/SlotProperties.h"
+#include "gameplay/TutorialEvents.h"
+#include "gameplay/UnistiteljEvents.h"
 #include "gameplay/legacy/BodyTest.h"
 #include "gameplay/legacy/Demo.h"
 #include "gameplay/legacy/NewBehaviourScript.h"
@@ -17,8 +20,11 @@ void addCourseTypes(TypeTable& types) {
     types.add<EnemyPool>("EnemyPool");
     types.add<EntityProperties>("EntityProperties");
     types.add<Ground>("Ground");
+    types.add<LevelFactory>("LevelFactory");
     types.add<LevelPrefabProperties>("LevelPrefabProperties");
     types.add<SlotProperties>("SlotProperties");
+    types.add<TutorialEvents>("TutorialEvents");
+    types.add<UnistiteljEvents>("UnistiteljEvents");
 
     types.add<BodyTest>("BodyTest");
     types.add<Demo>("Demo");

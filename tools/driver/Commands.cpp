@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <span>
 
+#include "autopilot/Autopilot.h"
 #include "driver/Driver.h"
 #include "driver/RandomPlay.h"
 #include "driver/Script.h"
@@ -28,8 +29,8 @@ void printTree(const Object& object, int depth) {
     std::string types;
     for (const auto& component : object.components()) types += " " + component->type().name;
     const Vec3 at = object.position();
-    fmt::print("{:{}}{}{} ({:.2f} {:.2f} {:.2f}){}\n", "", depth * 2, object.name(), object.activeSelf() ? "" : " [off]",
-               at.x, at.y, at.z, types);
+    fmt::print("{:{}}{}{} ({:.2f} {:.2f} {:.2f}){}\n", "", depth * 2, object.name(),
+               object.activeSelf() ? "" : " [off]", at.x, at.y, at.z, types);
     if (object.activeSelf())
         for (const Object* child : object.children()) printTree(*child, depth + 1);
 }
@@ -99,7 +100,8 @@ constexpr Command commands[] = {
     {"set float", 2, [](Driver&, Arguments a) { store().setFloat(a[0], number(a[1])); }},
     {"set text", 2, [](Driver&, Arguments a) { store().setString(a[0], a[1]); }},
     {"config", 2, [](Driver& d, Arguments a) { d.game().config.set(a[0], a[1]); }},
-    {"date", 2, [](Driver&, Arguments a) { Time::setDate(parsed(platform::DateTime::parse(a[0] + " " + a[1]), a[0])); }},
+    {"date", 2,
+     [](Driver&, Arguments a) { Time::setDate(parsed(platform::DateTime::parse(a[0] + " " + a[1]), a[0])); }},
     {"boot", 0, [](Driver& d, Arguments) { d.boot(); }},
     {"scene", 1, [](Driver& d, Arguments a) { d.openScene(a[0]); }},
     {"wait", 1, [](Driver& d, Arguments a) { d.run(number(a[0])); }},
@@ -118,6 +120,9 @@ constexpr Command commands[] = {
     {"type", 1, [](Driver& d, Arguments a) { d.send({.kind = Kind::Text, .text = a[0]}), d.step(); }},
     {"pause", 0, [](Driver& d, Arguments) { d.send({.kind = Kind::FocusLost}); }},
     {"resume", 0, [](Driver& d, Arguments) { d.send({.kind = Kind::FocusGained}), d.step(); }},
+    {"level", 1, [](Driver& d, Arguments a) { openLevel(d, whole(a[0])); }},
+    {"autoplay for", 1, [](Driver& d, Arguments a) { Autopilot(d).playFor(number(a[0])); }},
+    {"autoplay", 0, [](Driver& d, Arguments) { fmt::print("{}\n", Autopilot(d).play().toString()); }},
     {"random", 1, [](Driver& d, Arguments a) { playAtRandom(d, number(a[0])); }},
     {"print tree", 1, [](Driver& d, Arguments a) { printTree(d.object(a[0]), 0); }},
     {"print", -1, [](Driver& d, Arguments a) { fmt::print("{}\n", queryOf(a, 0).ask(d, a.subspan(1))); }},

@@ -1,0 +1,115 @@
+#include "autopilot/Autopilot.h"
+
+#include "autopilot/Planner.h"
+#include "driver/Driver.h"
+#include "engine/Engine.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "gameplay/MonkeyController2D.h"
+#include "level/Manage.h"
+#include "progress/Progress.h"
+#include "ui/SceneIndex.h"
+
+namespace {
+
+using State = MonkeyController2D::State;
+
+constexpr int lessonCount = 3;
+constexpr float swipeOfScreenHeight = 0.15f;
+
+/// Somewhere in the right half that no button or card covers.
+Vec2 freePoint() {
+    constexpr Vec2 places[] = {{0.8f, 0.6f}, {0.55f, 0.7f}, {0.95f, 0.4f}, {0.55f, 0.3f}};
+    for (const Vec2 place : places)
+        if (!Camera::pickTopmost(place * Screen::size())) return place * Screen::size();
+    return places[0] * Screen::size();
+}
+
+/// The win screen's buttons come to life once the result is stored.
+bool resultIsStored() {
+    const Object* button = findObject("Button Mapa_Win");
+    return button && button->get<BoxCollider>().enabled();
+}
+
+MonkeyController2D& hero() {
+    const Ref<MonkeyController2D> found = MonkeyController2D::Instance();
+    if (!found) throw Error(fmt::format("scene \"{}\" is not a run", Scenes::name()));
+    return *found;
+}
+
+}  // namespace
+
+std::string RunResult::toString() const {
+    return won ? fmt::format("won stars={} points={} seconds={:.1f}", stars, points, seconds)
+               : fmt::format("lost seconds={:.1f}", seconds);
+}
+
+RunResult Autopilot::play(float patience) {
+    playFor(patience);
+    const bool won = hero().state == State::completed;
+    if (won && !driver_.runUntil(resultIsStored)) throw Error("the finish did not lead to a stored result");
+    const Manage& manage = *Manage::Instance();
+    return {won, manage.starsGained, Manage::points, manage.aktivnoVreme};
+}
+
+void Autopilot::playFor(float seconds) {
+    if (hero().state == State::idle && findObject("GO screen")) driver_.tap("GO screen");
+    for (const float end = Time::real() + seconds; Time::real() < end && !hero().isOutOfPlay();) {
+        if (Time::scale() == 0) dismissLesson();
+        playBeat();
+    }
+    setFinger(Finger::Up);
+}
+
+void Autopilot::playBeat() {
+    if (hero().state != State::idle) {
+        belief_.observe(hero());
+        belief_.finger = finger_;
+        belief_ = planNextBeat(belief_, lookout_.survey(hero()));
+        setFinger(belief_.finger);
+    }
+    for (int frame = 0; frame < framesPerBeat; ++frame) {
+        driver_.step();
+        lookout_.watch();
+    }
+}
+
+void Autopilot::setFinger(Finger finger) {
+    if (std::exchange(finger_, finger) == finger) return;
+    switch (finger) {
+        case Finger::Up: driver_.release(); break;
+        case Finger::Down: driver_.press(pointer_ = freePoint()); break;
+        case Finger::SwipedDown: driver_.move(pointer_ - Vec2(0, swipeOfScreenHeight * Screen::size().y)); break;
+    }
+}
+
+void Autopilot::dismissLesson() {
+    setFinger(Finger::Up);
+    driver_.run(1);
+    for (int lesson = 1; lesson <= lessonCount; ++lesson) {
+        const auto point = driver_.reach(fmt::format("Tutorial{} Button", lesson));
+        if (!point) continue;
+        driver_.press(*point);
+        driver_.step(framesPerBeat);
+        driver_.release();
+        driver_.step(framesPerBeat);
+        return;
+    }
+    throw Error("the run is paused");
+}
+
+void openLevel(Driver& driver, int number) {
+    if (number < 1 || number > levelCount) throw Error(fmt::format("the levels are 1 to {}", levelCount));
+    if (!StagesParser::stagesLoaded) throw Error("the game has not been booted");
+    const int world = (number - 1) / stagesPerWorld;
+    // Whoever stands on a map has the tutorial behind them.
+    StagesParser::odgledaoTutorial = std::max(StagesParser::odgledaoTutorial, 1);
+    StagesParser::bonusLevel = false;
+    Progress::selectLevel(world, (number - 1) % stagesPerWorld);
+    Time::setScale(1);
+    Scenes::load(SceneIndex::loading);
+    driver.step();
+    if (!driver.runUntil([&] { return Scenes::index() == SceneIndex::run(world); }))
+        throw Error(fmt::format("the loading scene led to \"{}\"", Scenes::name()));
+    driver.step();
+}

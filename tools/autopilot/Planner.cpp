@@ -1,0 +1,76 @@
+#include "autopilot/Planner.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace {
+
+constexpr std::ptrdiff_t mostPlans = 160;
+/// Getting on is worth points too, and so is height between bounce walls.
+constexpr float worthOfUnitAhead = 4, worthOfUnitClimbed = 5;
+/// Farther than the hero and anything else close in on each other in one beat.
+constexpr float beatReach = 6;
+
+struct Plan {
+    HeroModel hero;
+    Finger first;
+    Vec2 start;
+
+    float worth() const {
+        const bool climbing = hero.mode == HeroModel::Mode::OnWall || hero.mode == HeroModel::Mode::OffWall;
+        return hero.score + worthOfUnitAhead * (hero.feet.x - start.x) +
+               (climbing ? worthOfUnitClimbed * (hero.feet.y - start.y) : 0);
+    }
+};
+
+/// Heroes with one key have nearly the same future, so only the best of them is followed further.
+std::uint64_t likeness(const HeroModel& hero) {
+    std::uint64_t key = 0;
+    for (const float part : {hero.feet.x / 4, hero.feet.y / 1.5f, hero.velocity.y / 12, hero.facing})
+        key = key * 1021 + static_cast<std::uint64_t>(std::lround(part));
+    for (const int part :
+         {static_cast<int>(hero.mode), static_cast<int>(hero.finger), hero.boosting + 2 * hero.gliding})
+        key = key * 8 + part;
+    return key;
+}
+
+void playBeat(HeroModel& hero, Finger finger, int firstFrame, const Surroundings& around) {
+    std::array<int, Surroundings::mostThings> nearby;
+    std::size_t count = 0;
+    for (int i = 0; i < std::ssize(around.things); ++i) {
+        const Surroundings::Thing& thing = around.things[i];
+        const float x = hero.feet.x - thing.place(firstFrame).x;
+        if (x > thing.box.min.x - beatReach && x < thing.box.max.x + beatReach) nearby[count++] = i;
+    }
+    for (int frame = firstFrame; frame < firstFrame + framesPerBeat; ++frame)
+        hero.step(finger, frame, around, {nearby.data(), count});
+}
+
+}  // namespace
+
+HeroModel planNextBeat(const HeroModel& now, const Surroundings& around) {
+    std::vector<Plan> plans{{now, now.finger, now.feet}}, longer;
+    std::unordered_map<std::uint64_t, std::size_t> byLikeness;
+    for (int frame = 0; frame < Surroundings::horizon; frame += framesPerBeat) {
+        for (const Plan& plan : plans) {
+            for (const Finger finger : {Finger::Up, Finger::Down, Finger::SwipedDown}) {
+                if (!plan.hero.canChangeTo(finger)) continue;
+                Plan next = plan;
+                if (frame == 0) next.first = finger;
+                playBeat(next.hero, finger, frame, around);
+                const auto [entry, isNew] = byLikeness.try_emplace(likeness(next.hero), longer.size());
+                if (isNew)
+                    longer.push_back(next);
+                else if (next.worth() > longer[entry->second].worth())
+                    longer[entry->second] = next;
+            }
+        }
+        std::ranges::stable_sort(longer, std::greater(), &Plan::worth);
+        plans.assign(longer.begin(), longer.begin() + std::min(std::ssize(longer), mostPlans));
+        longer.clear();
+        byLikeness.clear();
+    }
+    HeroModel next = now;
+    playBeat(next, plans.front().first, 0, around);
+    return next;
+}
