@@ -133,7 +133,9 @@ void MonkeyController2D::placeShadow() {
     senka->setLocalScale(Vec3(hit ? 1 : 0));
     if (!hit) return;
     senka->setY(hit.point.y - shadowDrop);
-    senka->setRotation(fromEuler({0, 0, glm::degrees(std::asin(-hit.normal.x))}));
+    // The line may graze the foot of a wall.
+    const float tilt = hit.normal.y > std::abs(hit.normal.x) ? std::asin(-hit.normal.x) : 0;
+    senka->setRotation(fromEuler({0, 0, glm::degrees(tilt)}));
 }
 
 void MonkeyController2D::reportDistance() {
