@@ -3,6 +3,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/DestroySpearGorilla.h"
+#include "gameplay/LianaAnimationEvent.h"
 #include "gameplay/MonkeyController2D.h"
 #include "gameplay/Platforms.h"
 #include "gameplay/RunWithSpeed.h"
@@ -221,7 +223,7 @@ void MonkeyController2D::turnSolidAgain() {
 
 void MonkeyController2D::grabLiana(Collider2D& liana) {
     if (isOutOfPlay()) return;
-    const Ref<Object> target = liana.object().findBelow("lijanaTarget");
+    const Ref<Object> target = liana.get<LianaAnimationEvent>().lijanaTarget;
     state = State::lijana;
     endFlight();
     faceRight();
@@ -249,7 +251,7 @@ void MonkeyController2D::touchEnemy(Object& enemy, bool byTrigger) {
         enemyCollider->setEnabled(false);
         invoke("EnableColliderBackOnEnemy", enemyPassSeconds);
         loseShield();
-        if (byTrigger && enemy.name() == "Koplje") enemy.send("DestroyGorilla");
+        if (byTrigger && enemy.name() == "Koplje") enemy.get<DestroySpearGorilla>().DestroyGorilla();
         return;
     }
     if (killed || invincible || isOutOfPlay()) return;

@@ -3,7 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/LevelFactory.h"
 #include "gameplay/MonkeyController2D.h"
+#include "gameplay/RunRewards.h"
 #include "level/Manage.h"
 #include "progress/Progress.h"
 #include "ui/PlaySounds.h"
@@ -35,12 +37,14 @@ void MonkeyController2D::collect(Collider2D& item) {
     const std::string& name = item.name();
     if (name == "Magnet_collect") {
         magnet = true;
+        if (LevelFactory::instance) LevelFactory::instance->magnetCollected = true;
         collectPowerUp(pickup, Manage::Magnet);
     } else if (name == "BananaCoinX2_collect") {
         doublecoins = true;
         collectPowerUp(pickup, Manage::DoubleCoins);
     } else if (name == "Shield_collect") {
         activeShield = true;
+        if (LevelFactory::instance) LevelFactory::instance->shieldCollected = true;
         collectPowerUp(pickup, Manage::Shield);
     } else if (name == "Banana_collect") {
         playSound(PlaySounds::Play_CollectBanana);
@@ -75,9 +79,17 @@ void MonkeyController2D::collectPoints(Object& item, int points) {
 void MonkeyController2D::collectDiamond(Object& item) {
     playSound(PlaySounds::Play_CollectDiamond);
     collectPoints(item, diamondPoints);
+    if (contains(item.name(), "Red"))
+        RunRewards::count(RunRewards::redDiamonds);
+    else if (contains(item.name(), "Blue"))
+        RunRewards::count(RunRewards::blueDiamonds);
+    else if (contains(item.name(), "Green"))
+        RunRewards::count(RunRewards::greenDiamonds);
+    RunRewards::reportDiamonds();
 }
 
 void MonkeyController2D::collectCoinBag(Object& bag, int coins) {
+    RunRewards::showLabel(bag.at("+3CoinsHolder"), coins);
     bag.get<Animation>("AnimationHolder").play("CoinsBagCollect");
     Manage::Instance()->addCoins(coins);
     collectItem->play();

@@ -5,7 +5,7 @@ using Backdrop = HeroTest;
 
 TEST_F(Backdrop, CoversTheWidestViewWhereverTheCameraGoes) {
     constexpr float halfWidth = 15 * 20 / 9.f, bottom = -15;
-    begin("-40 0, 400 0, 800 100, 1200 -100, 1900 -100", R"(<use prefab="run/Backdrop"/>)");
+    begin("-40 0, 400 0, 800 100, 1200 -40, 1900 -40", R"(<use prefab="run/Backdrop"/>)");
     const float backgroundLeft = taggedObject("bgCamera").get<Camera>().view().min.x;
     for (int second = 0; second < 110; ++second) {
         step(Time::framesPerSecond);

@@ -1,5 +1,4 @@
 #include "gameplay/HeroTest.h"
-#include "level/Manage.h"
 
 using HeroEndings = HeroTest;
 
@@ -57,7 +56,7 @@ TEST_F(HeroEndings, AFinishAfterTheDeathWasShownWaitsForTheContinue) {
 // Whatever he is doing when the end comes, and whatever he meets afterwards.
 TEST_F(HeroEndings, EveryRunEndsExactlyOnce) {
     const std::string course = platform(12, 7, 12) + platform(14, 13, 8) + platform(30, 3, 8) + liana(34, 12) +
-                               liana(48, 10) + wall(72, 16) + R"(<use prefab="run/BounceWall" at="61 6" height="8"/>)" +
+                               liana(48, 10) + R"(<use prefab="props/Mushroom" kind="spring" at="42 0"/>)" + wall(72, 16) + R"(<use prefab="run/BounceWall" at="61 6" height="8"/>)" +
                                trigger(R"(name="Marker" tag="SaZidaNaZid" at="40 10")", "1 40") +
                                trigger(R"(name="Marker" tag="SaZidaNaZid" at="56 10")", "1 40");
     RandomStream random;

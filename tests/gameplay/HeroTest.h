@@ -64,12 +64,7 @@ protected:
         return fmt::format(R"(<use prefab="run/BounceWall" at="{} 0" height="{}"/>)", x, height);
     }
     static std::string liana(float x, float y) {
-        return fmt::format(R"(<CircleCollider2D name="Liana" tag="Lijana" at="{} {}" radius="2.5" trigger="true">
-                 <object name="Rope">
-                   <Animator><clip name="Hanging"/><clip name="Glide_liana" length="0.6" x="0; 10"/></Animator>
-                   <object name="lijanaTarget" at="0 -4"/>
-                 </object>
-               </CircleCollider2D>)", x, y);
+        return fmt::format(R"(<use prefab="props/Liana" at="{} {}"/>)", x, y);
     }
 
     Vec2 feet() const { return hero->object().position(); }
