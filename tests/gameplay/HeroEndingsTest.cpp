@@ -56,7 +56,8 @@ TEST_F(HeroEndings, AFinishAfterTheDeathWasShownWaitsForTheContinue) {
 // Whatever he is doing when the end comes, and whatever he meets afterwards.
 TEST_F(HeroEndings, EveryRunEndsExactlyOnce) {
     const std::string course = platform(12, 7, 12) + platform(14, 13, 8) + platform(30, 3, 8) + liana(34, 12) +
-                               liana(48, 10) + R"(<use prefab="props/Mushroom" kind="spring" at="42 0"/>)" + wall(72, 16) + R"(<use prefab="run/BounceWall" at="61 6" height="8"/>)" +
+                               liana(48, 10) + R"(<use prefab="props/Mushroom" kind="spring" at="42 0"/>)" +
+                               wall(72, 16) + R"(<use prefab="run/BounceWall" at="61 6" height="8"/>)" +
                                trigger(R"(name="Marker" tag="SaZidaNaZid" at="40 10")", "1 40") +
                                trigger(R"(name="Marker" tag="SaZidaNaZid" at="56 10")", "1 40");
     RandomStream random;
@@ -73,6 +74,8 @@ TEST_F(HeroEndings, EveryRunEndsExactlyOnce) {
                 }
                 step();
                 ASSERT_GT(feet().y, -4.5f) << "fell through the ground in run " << run;
+                ASSERT_TRUE(hero->isOutOfPlay() || Camera::main().view().contains(feet() + Vec2(0, 2)))
+                    << "left the view in run " << run;
             }
         };
         play(random.range(10, 420));
