@@ -1,0 +1,69 @@
+// The start of a run, and its clock.
+
+#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "gameplay/BossScript.h"
+#include "gameplay/LevelFactory.h"
+#include "gameplay/MonkeyController2D.h"
+#include "level/Manage.h"
+#include "progress/MissionManager.h"
+#include "progress/StagesParser.h"
+#include "ui/PlaySounds.h"
+
+namespace {
+
+constexpr float tutorialSeconds = 35;
+
+struct DifficultyRaise {
+    float seconds;
+    int difficulty;
+};
+constexpr DifficultyRaise difficultyRaises[] = {{55, 11}, {70, 16}};
+
+constexpr int speedSteps = 8;
+constexpr float secondsPerSpeedStep = 20, speedPerStep = 1, animationSpeedPerStep = 0.075f;
+
+}  // namespace
+
+bool Manage::canStart() const { return get<BoxCollider>("GO screen").live(); }
+
+void Manage::startRun() {
+    at("GO screen").setActive(false);
+    pauseEnabled = pocniVreme = true;
+    // The boss sets the hero running himself.
+    if (StagesParser::bossStage) return BossScript::Instance()->comeIntoTheWorld();
+
+    MonkeyController2D& hero = *playerController;
+    Time::setScale(1);
+    hero.state = MonkeyController2D::State::running;
+    hero.animator->setBool("Run", true);
+    playSound(PlaySounds::Play_Run);
+    if (isTutorialRun() || StagesParser::bonusLevel) return;
+
+    if (MissionManager::missions.at(LevelFactory::level - 1).distance > 0)
+        hero.measureDistance = hero.misijaSaDistance = true;
+    bringCards();
+}
+
+void Manage::runClock() {
+    if (measureTime) aktivnoVreme += Time::delta();
+    if (isTutorialRun() && aktivnoVreme >= tutorialSeconds && !std::exchange(postavljenFinish, true))
+        playerController->Finish();
+    while (povecanaTezina < std::ssize(difficultyRaises) && aktivnoVreme >= difficultyRaises[povecanaTezina].seconds)
+        LevelFactory::instance->overallDifficulty = difficultyRaises[povecanaTezina++].difficulty;
+    if (stepenBrzine < speedSteps && aktivnoVreme - timeElapsed >= secondsPerSpeedStep) speedUp();
+}
+
+void Manage::speedUp() {
+    timeElapsed = aktivnoVreme;
+    ++stepenBrzine;
+    MonkeyController2D& hero = *playerController;
+    hero.startSpeedX += speedPerStep;
+    hero.maxSpeedX += speedPerStep;
+    hero.animator->speed += animationSpeedPerStep;
+    if (StagesParser::bossStage) BossScript::Instance()->maxSpeedX = hero.maxSpeedX;
+}
+
+void Manage::RemoveFog() { Camera::main().get<Animator>().play("FogOfWar_Remove"); }
