@@ -2,9 +2,13 @@
 
 #include "engine/scene/Type.h"
 #include "level/FriendsBoard.h"
+#include "level/LastScene.h"
 #include "level/Manage.h"
+#include "level/ScenaReklama.h"
 
 void addLevelTypes(TypeTable& types) {
     types.add<Manage>("Manage");
     types.add<FriendsBoard>("FriendsBoard");
+    types.add<LastScene>("LastScene");
+    types.add<ScenaReklama>("ScenaReklama");
 }

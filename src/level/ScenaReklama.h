@@ -1,0 +1,11 @@
+#pragma once
+
+#include "level/SubscribeScreen.h"
+
+/// "Advert scene": the offer of the mailing list on a screen of its own, assets/scenes/Subscribe.xml.
+class ScenaReklama : public SubscribeScreen {
+private:
+    void onStart() override;
+    void readInput() override;
+    void goBack() const;
+};
