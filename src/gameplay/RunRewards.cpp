@@ -4,7 +4,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/text/TextMesh.h"
-#include "ui/Labels.h"
 
 namespace {
 
@@ -24,8 +23,7 @@ void RunRewards::reportDiamonds() {
 
 void RunRewards::addCoins(int coins) {
     count(coinTally, coins);
-    if (const auto manage = Manage::Instance(); manage && manage->coinsCollectedText)
-        setNumber(*manage->coinsCollectedText, Manage::coinsCollected);
+    if (const auto manage = Manage::Instance()) manage->showCoins();
 }
 
 void RunRewards::addPoints(int points) { Manage::addPoints(points); }

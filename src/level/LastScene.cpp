@@ -1,7 +1,9 @@
 #include "level/LastScene.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "gameplay/Outfit.h"
 #include "level/LevelMusic.h"
 #include "ui/Labels.h"
 #include "ui/LanguageManager.h"
@@ -30,6 +32,16 @@ void LastScene::onStart() {
                {"BoardText_NewLevelsComingSoon", LanguageManager::NewLevelsComingSoon}});
     invoke("UkljuciPartikle", secondsToFireworks);
     startLevelMusic();
+    start(keepDancing());
+}
+
+Routine LastScene::keepDancing() {
+    const Ref<Animator> hero = sceneObject("Dancer/PrinceGorilla").get<Animator>();
+    wearOutfit(hero->object());
+    for (;;) {
+        hero->restart("Dancing");
+        while (hero->normalizedTime() < 1) co_await nextFrame();
+    }
 }
 
 void LastScene::readInput() {

@@ -11,6 +11,7 @@ private:
     void onStart() override;
     void readInput() override;
 
+    Routine keepDancing();
     /// "Switch the particles on".
     void UkljuciPartikle() { partikli->setActive(true); }
 

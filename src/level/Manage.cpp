@@ -80,8 +80,7 @@ void Manage::onAwake() {
         endings.at(StagesParser::bonusLevel ? "Popup za WIN HOLDER_BONUS" : "Popup za WIN HOLDER");
 
     coinMagnet = playerController->object().findBelow("CoinMagnet");
-    shield = playerController->object().findBelow("Shield");
-    if (!shield) shield = sceneObject("Shield");
+    shield = playerController->at("Shield");
     shield->setActive(false);
     bindCards();
 
@@ -106,7 +105,8 @@ void Manage::onStart() {
     };
     showReward("FB Invite Large/Text/Number", StagesParser::InviteReward);
     if (!StagesParser::bonusLevel) showReward("FB Share/Text/Number", StagesParser::ShareReward);
-    layOut();
+    // Once the level generator, which may start later, has set the missions.
+    after(0, [this] { layOut(); });
 
     // The tutorial's banana is a gift, and is given once.
     if (Scenes::name() == SceneName::tutorial && store().has(tutorialWonKey))
@@ -173,7 +173,9 @@ void Manage::addPoints(int amount) {
     if (pointsText) showCount(*pointsText, points);
 }
 
-void Manage::addCoins(int amount) {
-    coinsCollected += amount;
-    showCount(*coinsCollectedText, coinsCollected);
+void Manage::showCoins() const { showCount(*coinsCollectedText, coinsCollected); }
+
+void Manage::CoinAdded() {
+    coinsCollected += PowerUp_doubleCoins ? 2 : 1;
+    showCoins();
 }

@@ -26,11 +26,12 @@ public:
     static void describe(Type<Manage>& type);
     static Ref<Manage> Instance() { return storedOrFound(instance); }
 
-    /// Raise `points` or `coinsCollected` and show the new number.
+    /// Raises `points` and shows the new number.
     static void addPoints(int amount);
-    void addCoins(int amount);
+    /// Shows `coinsCollected`.
+    void showCoins() const;
     /// One coin, which counts twice under double coins.
-    void CoinAdded() { addCoins(PowerUp_doubleCoins ? 2 : 1); }
+    void CoinAdded();
 
     void ApplyPowerUp(int code);
     /// A run has one ending: after the win or the failure these three do nothing.
@@ -141,7 +142,7 @@ private:
     void WatchVideoCallback();
 
     // ManageWin.cpp
-    /// False when the run has already had its ending.
+    /// False when the run has already had its ending, or is being left.
     bool endRun();
     void bringIn(Object& popup, std::string_view state, void (*jingle)());
     void showBonusWin();

@@ -6,6 +6,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextMesh.h"
+#include "gameplay/Outfit.h"
 #include "level/FriendsBoard.h"
 #include "level/Manage.h"
 #include "level/StarMarks.h"
@@ -44,7 +45,7 @@ void setSideBySide(Object& word, Object& number) {
 
 bool Manage::endRun() {
     pauseEnabled = measureTime = false;
-    return !std::exchange(ended, true);
+    return !leaving && !std::exchange(ended, true);
 }
 
 void Manage::bringIn(Object& popup, std::string_view state, void (*jingle)()) {
@@ -59,13 +60,13 @@ void Manage::bringIn(Object& popup, std::string_view state, void (*jingle)()) {
 void Manage::showFailedScreen() {
     if (!endRun()) return;
     adSdk::AdManager::Instance()->requestShowInterAd(SubScenePortal::GameFailedInter);
+    wearOutfit(FailedScreenHolder->at("Popup za LOSE/Dazed Hero/PrinceGorilla"));
     bringIn(*FailedScreenHolder, "LevelLoseUlaz", PlaySounds::Play_Level_Failed_Popup);
     Progress::storeTotals();
 }
 
 void Manage::ShowWinScreen() {
-    // While the doors close, the level in play is no longer the one that the progress store names.
-    if (leaving || !endRun()) return;
+    if (!endRun()) return;
     adSdk::AdManager::Instance()->requestShowInterAd(SubScenePortal::GameCompleteInter);
     Object& popup = *Win_CompletedScreenHolder;
     Progress::addCoins(coinsCollected);

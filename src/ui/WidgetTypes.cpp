@@ -1,6 +1,7 @@
 #include "ui/WidgetTypes.h"
 
 #include "ui/CheckInternetConnection.h"
+#include "ui/OnScreenKeyboard.h"
 #include "ui/Pin.h"
 #include "ui/Popup.h"
 #include "ui/SwipeLists.h"
@@ -27,6 +28,7 @@ void addList(TypeTable& types, const std::string& list) {
 
 void addWidgetTypes(TypeTable& types) {
     types.add<CheckInternetConnection>("CheckInternetConnection");
+    types.add<OnScreenKeyboard>("OnScreenKeyboard");
     types.add<Pin>("Pin");
     types.add<Popup>("Popup");
     types.add<TextMeshEffects>("TextMeshEffects");
