@@ -91,7 +91,8 @@ void MonkeyController2D::collectDiamond(Object& item) {
 void MonkeyController2D::collectCoinBag(Object& bag, int coins) {
     RunRewards::showLabel(bag.at("+3CoinsHolder"), coins);
     bag.get<Animation>("AnimationHolder").play("CoinsBagCollect");
-    Manage::Instance()->addCoins(coins);
+    Manage::coinsCollected += coins;
+    Manage::Instance()->showCoins();
     collectItem->play();
 }
 
