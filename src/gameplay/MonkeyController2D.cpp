@@ -67,7 +67,7 @@ void MonkeyController2D::describe(Type<MonkeyController2D>& type) {
 
 void MonkeyController2D::onAwake() {
     instance = this;
-    majmun = sceneObject("PrinceGorilla");
+    majmun = at("PrinceGorilla");
     animator = majmun->get<Animator>();
     cameraTarget = at("PlayerFocus2D");
     cameraTarget_down = at("PlayerFocus2D_down");

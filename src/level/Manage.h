@@ -62,6 +62,8 @@ public:
     /// A death on the ground is offered a continue only while this is 0 or less.
     int keepPlayingCount = 1;
     int starsGained = 0;
+    /// The run's own points, where `points` becomes the better of those and the stored best.
+    int pointsForDisplay = 0;
     /// "Remove popup".
     Modal makniPopup = Modal::None;
 
@@ -191,8 +193,6 @@ private:
     /// "Allow no pause": the pause popup is up.
     bool neDozvoliPauzu = false;
     bool ended = false, leaving = false;
-    /// The run's own points, where `points` becomes the better of those and the stored best.
-    int pointsForDisplay = 0;
     /// Of the watch-video popup; the continue popup's video pays that of the progress store.
     int watchVideoReward = 1000;
 };

@@ -3,6 +3,7 @@
 #include "autopilot/Planner.h"
 #include "driver/Driver.h"
 #include "engine/Engine.h"
+#include "engine/Runtime.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "gameplay/MonkeyController2D.h"
@@ -49,7 +50,7 @@ RunResult Autopilot::play(float patience) {
     const bool won = hero().state == State::completed;
     if (won && !driver_.runUntil(resultIsStored)) throw Error("the finish did not lead to a stored result");
     const Manage& manage = *Manage::Instance();
-    return {won, manage.starsGained, Manage::points, manage.aktivnoVreme};
+    return {won, manage.starsGained, manage.pointsForDisplay, manage.aktivnoVreme};
 }
 
 void Autopilot::playFor(float seconds) {
@@ -108,7 +109,7 @@ void openLevel(Driver& driver, int number) {
     Progress::selectLevel(world, (number - 1) % stagesPerWorld);
     Time::setScale(1);
     Scenes::load(SceneIndex::loading);
-    driver.step();
+    driver.game().loadRequestedScene();
     if (!driver.runUntil([&] { return Scenes::index() == SceneIndex::run(world); }))
         throw Error(fmt::format("the loading scene led to \"{}\"", Scenes::name()));
     driver.step();
