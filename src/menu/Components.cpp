@@ -1,5 +1,6 @@
 #include "menu/Components.h"
 
 #include "engine/scene/Type.h"
+#include "menu/MainScene.h"
 
-void addMenuTypes([[maybe_unused]] TypeTable& types) {}
+void addMenuTypes(TypeTable& types) { types.add<MainScene>("MainScene"); }

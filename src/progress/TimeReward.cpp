@@ -101,10 +101,9 @@ void TimeReward::showLabel(const std::string& text) {
 void TimeReward::PokupiNagradu() {
     if (!PokupiTimeNagradu) return;
     VremeBrojaca = fillSeconds;
-    PokupiTimeNagradu = false;
+    setReady(false);
     Progress::addCoins(coins);
     Progress::markChanged();
-    showAmount(false);
     invoke("DelayZaOdbrojavanje", countUpDelay);
 }
 
