@@ -97,7 +97,11 @@ void BabunDogadjaji_new::ResetujBabuna() {
 
 void BabunDogadjaji_new::setShown(bool shown) {
     for (MeshRenderer* mesh : body().getAllBelow<MeshRenderer>()) mesh->setEnabled(shown);
-    senka->get<Renderer>().setEnabled(shown);
+    showShadow(shown);
+}
+
+void BabunDogadjaji_new::showShadow(bool shown) {
+    for (Renderer* picture : senka->getAllBelow<Renderer>()) picture->setEnabled(shown);
 }
 
 void BabunDogadjaji_new::onUpdate() {

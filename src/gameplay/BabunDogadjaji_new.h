@@ -36,6 +36,7 @@ private:
 
     Object& body() const { return object().up(); }
     void setShown(bool shown);
+    void showShadow(bool shown);
     void dropToGround(Object& shadow, float lift) const;
     void startBehaviour();
     void touch(Collider2D& other);

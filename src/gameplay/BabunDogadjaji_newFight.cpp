@@ -145,7 +145,7 @@ Routine BabunDogadjaji_new::destroyBabun() {
     countKill();
     if (koplje) Koplje->get<Collider2D>().setEnabled(false);
     if (boomerang) Boomerang->setActive(false);
-    if (fly || run) senka->get<Renderer>().setEnabled(false);
+    if (fly || run) showShadow(false);
     playSound(PlaySounds::Play_SmashBaboon);
 
     const Reward reward = rewardFor(*this);

@@ -1,0 +1,206 @@
+#include "EncounterTest.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/text/TextMesh.h"
+#include "gameplay/BossScript.h"
+
+namespace {
+
+class EnemiesTest : public EncounterTest {
+protected:
+    Object& meetEnemy(std::string_view species, std::string_view kind, float x, std::string_view profile = flat) {
+        member = meet(fmt::format("enemies/{}", species), fmt::format(R"(kind="{}" at="{} 0")", kind, x), profile);
+        return body();
+    }
+    Object& body() const { return member->at("BaboonReal"); }
+    const std::string& state() const { return body().get<Animator>().state(); }
+    bool shown() const { return body().get<MeshRenderer>("Baboon").enabled(); }
+    void reset() const { body().get<BabunDogadjaji_new>("_MajmunceNadrlja").ResetujBabuna(); }
+    void stomp() {
+        fly(Vec2(body().position()) + Vec2(-0.5f, 5.8f), {0, -30});
+        EXPECT_TRUE(driver.runUntil(earnsPoints, 0.3f));
+    }
+
+    Ref<Object> member;
+};
+
+TEST_F(EnemiesTest, EachKindPaysItsRewardOnceForAStomp) {
+    struct Case {
+        const char *species, *kind;
+        int points, coins;
+        int* special = nullptr;
+    };
+    const Case cases[] = {
+        {"Baboon", "idle", 40, 3},
+        {"Gorilla", "drum", 40, 3},
+        {"Baboon", "patrol", 40, 3},
+        {"Gorilla", "jump", 50, 4},
+        {"Baboon", "run", 70, 4},
+        {"Gorilla", "runJump", 80, 5},
+        {"Baboon", "fly", 60, 4, &Manage::fly_BaboonsKilled},
+        {"Gorilla", "fly", 60, 4, &Manage::fly_GorillasKilled},
+        {"Baboon", "boomerang", 70, 6, &Manage::boomerang_BaboonsKilled},
+        {"Gorilla", "spear", 70, 6, &Manage::koplje_GorillasKilled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", c.kind, c.species));
+        Manage::baboonsKilled = Manage::gorillasKilled = 0;
+        meetEnemy(c.species, c.kind, 25);
+        step(3);
+        stomp();
+        step(3);
+        EXPECT_GT(hero->body().velocity().y, 15) << "the bounce";
+        EXPECT_EQ(member->get<TextMesh>("+3CoinsHolder/+3Coins").text(), fmt::format("+{}", c.coins));
+
+        driver.run(1.3f);
+        EXPECT_FALSE(hero->killed);
+        EXPECT_EQ(Manage::points, c.points);
+        EXPECT_EQ(Manage::coinsCollected, c.coins);
+        EXPECT_EQ(Manage::gorillasKilled, c.species == std::string("Gorilla"));
+        EXPECT_EQ(Manage::baboonsKilled + Manage::gorillasKilled, 1);
+        EXPECT_TRUE(!c.special || *c.special == 1);
+        EXPECT_TRUE(body().find("+3CoinsHolder")) << "the label is back on the body";
+    }
+}
+
+TEST_F(EnemiesTest, ATapAtAnySensibleDistanceStompsAndNoTapKills) {
+    for (const char* species : {"Baboon", "Gorilla"}) {
+        for (float lead = 5; lead <= 9; lead += 1) {
+            SCOPED_TRACE(fmt::format("{} from {}", species, lead));
+            meetEnemy(species, "drum", 30);
+            passes(30 - lead);
+            hold(2);
+            EXPECT_TRUE(passes(40, 2));
+            EXPECT_EQ(Manage::points, 40);
+        }
+        // Running down the steepest slope is not coming from above.
+        meetEnemy(species, "drum", 30, "-40 0, 8 0, 40 -11, 200 -11");
+        member->setY(-7.6f);
+        EXPECT_TRUE(reaches(State::wasted));
+        EXPECT_EQ(state(), "Strike_1");
+        EXPECT_EQ(Manage::points, 0);
+    }
+}
+
+TEST_F(EnemiesTest, AShieldFellsOneEnemyByItsBodyOrItsSpear) {
+    for (const auto& [kind, points] : {std::pair{"drum", 40}, {"spear", 70}}) {
+        SCOPED_TRACE(kind);
+        meetEnemy("Gorilla", kind, 20);
+        place("enemies/Baboon", R"(at="45 0")");
+        hero->activeShield = true;
+        EXPECT_TRUE(passes(35));
+        EXPECT_EQ(Manage::points, points);
+        EXPECT_EQ(log->powerUps, std::vector{-3});
+        EXPECT_TRUE(reaches(State::wasted));
+    }
+}
+
+TEST_F(EnemiesTest, TheShockOfAHardLandingKillsWithoutABounce) {
+    meetEnemy("Baboon", "drum", 8);
+    hero->object().at("Impact").setActive(true);
+    step(4);
+    EXPECT_EQ(Manage::points, 40);
+    EXPECT_LT(hero->body().velocity().y, 1);
+}
+
+TEST_F(EnemiesTest, TheyMoveAsTheirKindsShould) {
+    struct Case {
+        const char* kind;
+        float x;
+        Rect range;
+        const char* lastState;
+    };
+    const Case cases[] = {
+        {"patrol", 30, {{16.75f, 0}, {30, 0}}, "Walking_left"},
+        {"jump", 30, {{30, 0}, {30, 6.5f}}, "Jump2"},
+        {"fly", 30, {{30, 3}, {30, 7.5f}}, "Fly"},
+        {"run", 60, {{60, 0}, {60, 0}}, "New State"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        meetEnemy("Baboon", c.kind, c.x);
+        hero->state = State::idle;
+        Rect range{body().position(), body().position()};
+        for (int frame = 0; frame < 6 * 60; ++frame, step())
+            range = {glm::min(range.min, Vec2(body().position())), glm::max(range.max, Vec2(body().position()))};
+        EXPECT_LT(glm::distance(range.min, c.range.min), 0.4f);
+        EXPECT_LT(glm::distance(range.max, c.range.max), 0.4f);
+        EXPECT_EQ(state(), c.lastState);
+    }
+
+    meetEnemy("Baboon", "runJump", 30);
+    hero->state = State::idle;
+    hero->collider().setEnabled(false);
+    EXPECT_TRUE(driver.runUntil([&] { return body().position().y > 8; }, 3));
+    EXPECT_TRUE(driver.runUntil([&] { return state() == "Running"; }, 1));
+    EXPECT_LT(body().position().y, 1);
+}
+
+TEST_F(EnemiesTest, AResetUndoesAStrikeAndADeath) {
+    meetEnemy("Baboon", "run", 40);
+    ASSERT_TRUE(reaches(State::wasted));
+    reset();
+    step(30);
+    EXPECT_EQ(state(), "New State") << "it is out of view again";
+    member->setX(feet().x + 30);
+    step(30);
+    EXPECT_EQ(state(), "Running");
+    EXPECT_LT(body().localPosition().x, -5);
+
+    // Placed anew in the middle of its fall, it must not vanish when the fall would have ended.
+    meetEnemy("Baboon", "fly", 25);
+    step(3);
+    stomp();
+    EXPECT_EQ(state(), "DeathJump");
+    member->setX(80);
+    reset();
+    driver.run(1.5f);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(EnemiesTest, ALeaperKilledBeforeItsLeapStaysDown) {
+    meetEnemy("Baboon", "runJump", 35);
+    step(3);
+    stomp();
+    EXPECT_FALSE(driver.runUntil([&] { return state() != "DeathJump"; }, 1.1f));
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(EnemiesTest, TheBossStartsTheHeroAndCatchesHimOnlyWhenHeIsHeldUpForLong) {
+    EXPECT_FALSE(BossScript::Instance());
+    meet("enemies/Boss", "", "-40 0, 30 0, 30 -9, 120 -9, 120 30, 300 30");
+    hero->state = State::idle;
+    BossScript::Instance()->comeIntoTheWorld();
+    const Object& boss = BossScript::Instance()->object();
+    script("until state \"Boss 1\" Stomp");
+    driver.run(1.9f);
+    EXPECT_EQ(hero->state, State::idle);
+    EXPECT_TRUE(reaches(State::running, 0.2f));
+
+    ASSERT_TRUE(passes(119));
+    EXPECT_NEAR(boss.position().y, -8, 0.1f);
+    EXPECT_NEAR(boss.position().x, feet().x - 9, 1);
+    EXPECT_FALSE(reaches(State::wasted, 2));
+    EXPECT_TRUE(reaches(State::wasted, 2));
+    driver.run(4);
+    EXPECT_NEAR(boss.position().x, feet().x - 9, 0.5f) << "it leaves room for a continue";
+}
+
+TEST_F(EnemiesTest, TheOlderBaboonYieldsOnlyToAShieldAndComesBack) {
+    const auto& baboon = meet("test/OlderBaboon", R"(at="20 0")").get<Animator>("Path/Body");
+    build(R"(<Text name="CoinsGamePlayText"/>)");
+    hero->activeShield = true;
+    ASSERT_TRUE(passes(22));
+    EXPECT_EQ(baboon.state(), "Death");
+    EXPECT_EQ(log->powerUps, std::vector{-3});
+    EXPECT_EQ(Manage::points, 0);
+    script("expect text CoinsGamePlayText 3");
+    driver.run(1.3f);
+    EXPECT_EQ(baboon.state(), "Idle");
+
+    const Object& runner = meet("test/OlderBaboon", R"(at="40 0" run="true")").at("Path/Body");
+    hero->invincible = true;
+    EXPECT_TRUE(reaches(State::wasted));
+    EXPECT_LT(runner.position().x, 30);
+}
+
+}  // namespace
