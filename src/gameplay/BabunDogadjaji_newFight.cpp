@@ -14,7 +14,7 @@ namespace {
 using HeroState = MonkeyController2D::State;
 
 /// How far the hero's feet must be above the enemy's for a stomp. The first is more than any slope gives a runner.
-constexpr float stompHeight = 1.6f, fallingStompHeight = 0.6f;
+constexpr float stompHeight = 1.2f, fallingStompHeight = 0.4f;
 constexpr float slamForce = -2500;
 constexpr float fallSeconds = 1, airStrikeSeconds = 0.35f;
 

@@ -91,8 +91,11 @@ void MonkeyController2D::collectDiamond(Object& item) {
 void MonkeyController2D::collectCoinBag(Object& bag, int coins) {
     RunRewards::showLabel(bag.at("+3CoinsHolder"), coins);
     bag.get<Animation>("AnimationHolder").play("CoinsBagCollect");
-    Manage::coinsCollected += coins;
-    Manage::Instance()->showCoins();
+    RunRewards::addCoins(coins);
+    // An emptied bag must not pay again; its clip shows it full once more for when its pool places it anew.
+    auto& trigger = bag.get<Collider2D>();
+    trigger.setEnabled(false);
+    trigger.after(respawnSeconds, [&trigger] { trigger.setEnabled(true); });
     collectItem->play();
 }
 

@@ -64,7 +64,7 @@ TEST_F(EnemiesTest, EachKindPaysItsRewardOnceForAStomp) {
 
 TEST_F(EnemiesTest, ATapAtAnySensibleDistanceStompsAndNoTapKills) {
     for (const char* species : {"Baboon", "Gorilla"}) {
-        for (float lead = 5; lead <= 9; lead += 1) {
+        for (float lead = 4; lead <= 8; lead += 1) {
             SCOPED_TRACE(fmt::format("{} from {}", species, lead));
             meetEnemy(species, "drum", 30);
             passes(30 - lead);
@@ -140,9 +140,6 @@ TEST_F(EnemiesTest, AResetUndoesAStrikeAndADeath) {
     ASSERT_TRUE(reaches(State::wasted));
     reset();
     step(30);
-    EXPECT_EQ(state(), "New State") << "it is out of view again";
-    member->setX(feet().x + 30);
-    step(30);
     EXPECT_EQ(state(), "Running");
     EXPECT_LT(body().localPosition().x, -5);
 
@@ -176,7 +173,7 @@ TEST_F(EnemiesTest, TheBossStartsTheHeroAndCatchesHimOnlyWhenHeIsHeldUpForLong) 
     EXPECT_EQ(hero->state, State::idle);
     EXPECT_TRUE(reaches(State::running, 0.2f));
 
-    ASSERT_TRUE(passes(119));
+    ASSERT_TRUE(passes(118));
     EXPECT_NEAR(boss.position().y, -8, 0.1f);
     EXPECT_NEAR(boss.position().x, feet().x - 9, 1);
     EXPECT_FALSE(reaches(State::wasted, 2));

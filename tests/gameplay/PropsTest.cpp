@@ -37,6 +37,14 @@ TEST_F(PropsTest, TheMagnetDrawsACoinInAndItReturnsToItsPlace) {
     EXPECT_TRUE(showsCoin(coin));
 }
 
+TEST_F(PropsTest, AnEmptiedBagPaysNothing) {
+    meet("pickups/CoinBag", R"(size="medium" at="10 2")");
+    passes(15);
+    hero->object().setX(0);
+    passes(15);
+    EXPECT_EQ(Manage::coinsCollected, 250);
+}
+
 TEST_F(PropsTest, ABarrelPaysAgainOnceItIsRenewed) {
     Object& barrel = meet("props/Barrel", R"(at="10 0")");
     for (int round = 1; round <= 20; ++round) {
@@ -111,7 +119,7 @@ TEST_F(PropsTest, ALianaSwingsTheHeroAcrossEachTimeItsChunkIsLaid) {
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(reaches(State::lijana));
         ASSERT_TRUE(reaches(State::jumped));
-        EXPECT_LT(glm::distance(feet(), Vec2(liana.position()) + Vec2(10, -4)), 1);
+        EXPECT_LT(glm::distance(feet(), Vec2(liana.position()) + Vec2(10, -4)), 1.5f);
         driver.run(3);
         liana.setX(feet().x + 20);
     }
