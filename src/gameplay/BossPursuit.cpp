@@ -13,7 +13,8 @@
 namespace {
 
 /// Units a second.
-constexpr float gainSpeed = 2, fallBackSpeed = 2.5f, climbSpeed = 45;
+constexpr float gainSpeed = 2, fallBackSpeed = 2.5f, climbSpeed = 45, panSpeed = 10;
+constexpr float halfWidth = 4.5f;
 /// A hero slower than this is held up.
 constexpr float crawlSpeed = 4;
 constexpr float secondsToStopRunning = 0.25f;
@@ -30,8 +31,12 @@ void BossPursuit::onAwake() { gap = fullGap; }
 
 void BossPursuit::onLateUpdate() {
     const float seconds = Time::delta();
-    if (!get<BossScript>().isChasing() || seconds == 0) return;
+    if (!at("Boss 1").active() || seconds == 0) return;
     const MonkeyController2D& hero = *MonkeyController2D::Instance();
+    const bool chasing = get<BossScript>().isChasing();
+    frameEntrance(*hero.cameraTarget, !chasing);
+    if (!chasing) return;
+
     const Vec2 prey = hero.object().position();
     auto& model = get<Animator>("Boss 1");
 
@@ -48,6 +53,14 @@ void BossPursuit::onLateUpdate() {
     object().setX(prey.x - gap);
     followGround(prey.y);
     model.play(hero.killed ? "Gloat" : heldUp > secondsToStopRunning ? "Creep" : "Run");
+}
+
+void BossPursuit::frameEntrance(Object& focus, bool entering) {
+    Vec3 place = focus.localPosition();
+    if (!usualFocusX) usualFocusX = place.x;
+    const float showsBoss = Camera::main().view().size().x / 2 - fullGap - halfWidth;
+    place.x = moveTowards(place.x, entering ? std::min(*usualFocusX, showsBoss) : *usualFocusX, panSpeed * Time::delta());
+    focus.setLocalPosition(place);
 }
 
 void BossPursuit::followGround(float heroY) {

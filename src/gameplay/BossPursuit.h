@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 
 /// Keeps the chasing boss on the ground and just behind the hero, over any cliff. The boss is as fast as the hero, who
@@ -13,12 +15,15 @@ private:
     void onAwake() override;
     void onLateUpdate() override;
 
+    /// On a narrow screen the camera looks back while the boss makes its entrance.
+    void frameEntrance(Object& focus, bool entering);
     void followGround(float heroY);
     void shakeGround();
 
     /// Its distance behind the hero: as the scene begins, and now.
     float fullGap = 0, gap = 0;
     float lastHeroX = 0;
+    std::optional<float> usualFocusX;
     /// Seconds since the hero last moved ahead.
     float heldUp = 0;
 };
