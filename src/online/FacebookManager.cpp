@@ -9,3 +9,11 @@ void FacebookManager::onAwake() {
 void FacebookManager::FaceInvite() {}
 void FacebookManager::ProveriPermisije() {}
 void FacebookManager::proveraPublish_ActionPermisije() {}
+void FacebookManager::FacebookLogin() {}
+void FacebookManager::signInFrom(Origin) {}
+void FacebookManager::autoLogin() {}
+void FacebookManager::pushCloudCopy() {}
+void FacebookManager::logOut(std::function<void(bool)>) {}
+void FacebookManager::resetCloudProgress() {}
+void FacebookManager::forgetFriends() {}
+void FacebookManager::OpenPage() {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,27 @@ public:
         Sprite profilePicture;
     };
 
+    /// The screen that a sign-in was started from.
+    enum Origin { MainMenu = 1, AllWorlds, IslandMap };
+
     /// Whether the social network has a signed-in user.
     static bool isLoggedIn() { return Ulogovan; }
+
+    /// Opens the sign-in dialog. Whichever way the sign-in ends, the screen of `MestoPozivanjaLogina` is released.
+    void FacebookLogin();
+    /// The same from a screen's login button; nothing when a player is signed in.
+    void signInFrom(Origin origin);
+    /// For the menu's start, once it is online: signs a remembered player in, or loads the friends anew.
+    void autoLogin();
+    /// Uploads the score and both records, if a player is signed in and there is something new. Quitting may follow.
+    static void pushCloudCopy();
+    /// Uploads everything under the spinner, and only then signs out and wipes the local progress. If the upload
+    /// fails, all is kept and the no-connection popup opens. `done` is told which it was.
+    void logOut(std::function<void(bool loggedOut)> done = {});
+    /// The cloud's side of a progress reset, to follow the local one. It sees to the probe and the spinner.
+    void resetCloudProgress();
+    /// Empties the lists of friends.
+    void forgetFriends();
 
     /// Invites friends, who each earn the player coins.
     void FaceInvite();
@@ -34,6 +54,8 @@ public:
     void ProveriPermisije();
     /// "Check the permission to publish", and publish `scoreToSet`.
     void proveraPublish_ActionPermisije();
+    /// Notes that the player leaves to like the page `stranica`. The reward is paid on the return.
+    void OpenPage();
 
     int scoreToSet = 0;
 
@@ -42,9 +64,25 @@ public:
     static inline std::string User;
     /// "Signed in".
     static inline bool Ulogovan = false;
+    /// "The place the login was called from": an `Origin`.
+    static inline int MestoPozivanjaLogina = MainMenu;
     /// "List of friends' records", the player's among them, and "friends' profile pictures".
     static inline std::vector<StrukturaPrijatelja> ListaStructPrijatelja;
     static inline std::vector<IDiSlika> ProfileSlikePrijatelja;
+    static inline int NumberOfFriends = 0;
+
+    /// "The user's data is ready": the mirrors below hold the player's profile.
+    static inline bool KorisnikoviPodaciSpremni = false;
+    static inline int UserCoins = 0, UserScore = 0, UserBanana = 0;
+    static inline int UserPowerMagnet = 0, UserPowerShield = 0, UserPowerDoubleCoins = 0;
+    static inline std::string UserLanguage;
+    /// "All purchases".
+    static inline std::string UserSveKupovineHats, UserSveKupovineShirts, UserSveKupovineBackPacks;
+    /// The items on the "head", "body" and "back", and whether "ears" and "hair" show.
+    static inline int GlavaItem = -1, TeloItem = -1, LedjaItem = -1;
+    static inline bool Usi = true, Kosa = true;
+    /// The key and the id of the "page" being liked.
+    static inline std::string stranica, IDstranice;
 
 private:
     void onAwake() override;
