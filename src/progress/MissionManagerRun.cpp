@@ -31,7 +31,7 @@ struct Counter {
     Ref<TextMesh> countText = {}, targetText = {};
 
     MissionQuota* quota() const {
-        return kind->quota && LevelFactory::instance ? &(LevelFactory::instance.get()->*kind->quota) : nullptr;
+        return kind->quota && LevelFactory::instance ? &(*LevelFactory::instance.*kind->quota) : nullptr;
     }
 
     void show(int count) const {

@@ -1,5 +1,6 @@
 #include "ProgressTest.h"
 #include "engine/render/Renderer.h"
+#include "gameplay/MonkeyController2D.h"
 #include "level/Manage.h"
 #include "progress/MissionKinds.h"
 #include "ui/LanguageManager.h"
@@ -106,6 +107,34 @@ TEST_F(MissionsTest, NothingCountsWithoutARunsBar) {
     M::OdrediMisiju(0, false);
     step();
     expectNoEffect();
+}
+
+TEST_F(MissionsTest, MeetingTheLastMissionWinsTheLevel) {
+    driver.boot();
+    StagesParser::odgledaoTutorial = 3;
+    driver.openScene("LevelStage");
+    setTargets(
+        {{&MissionTemplate::fly_gorilla, 2}, {&MissionTemplate::distance, 25}, {&MissionTemplate::points, 1000}});
+    M::OdrediMisiju(0, false);
+    MissionQuota& quota = LevelFactory::instance->leteceGorile;
+    EXPECT_EQ(std::pair(quota.Kvota, quota.Kvota_locked), std::pair(3.5f, 3.5f));
+
+    driver.key(Key::Space);
+    for (const float distance : {0.f, 10.f, 10.f, 11.f, 20.f, 25.f}) M::Instance()->DistanceEvent(distance);
+    EXPECT_EQ(Manage::points, 20);
+    EXPECT_FALSE(M::missionsComplete);
+
+    quota.state = MissionQuota::State::HeldBack;
+    Manage::pauseEnabled = true;
+    Manage::Instance()->ApplyPowerUp(Manage::Shield);
+    M::Instance()->Fly_GorillaEvent(2);
+    EXPECT_EQ(quota.state, MissionQuota::State::Normal);
+    EXPECT_TRUE(M::missionsComplete && MonkeyController2D::Instance()->invincible);
+    EXPECT_FALSE(Manage::pauseEnabled || Manage::Instance()->PowerUp_shield);
+
+    ASSERT_TRUE(driver.runUntil([] { return Progress::level(0).isWon(); }));
+    EXPECT_EQ(storedLevel(1), fmt::format("1#3#{}", Manage::points));
+    EXPECT_EQ(storedLevel(2), "2#0#0");
 }
 
 }  // namespace
