@@ -26,6 +26,18 @@ TEST_F(PropsTest, ACoinComesBackWhileThingsMayRespawn) {
     }
 }
 
+TEST_F(PropsTest, DoubleCoinsDoublesTheCountButNotThePointsOnTheHeadUpDisplay) {
+    driver.openScene("LevelStage");
+    hero = MonkeyController2D::Instance();
+    place("pickups/Coin", R"(at="8 2")");
+    place("pickups/PowerUp", R"(kind="double_coins" at="14 2")");
+    place("pickups/Coin", R"(at="20 2")");
+    step(2);
+    hero->state = State::running;
+    ASSERT_TRUE(passes(25));
+    script("expect text Coins/CoinsGamePlayText 3\nexpect text \"PTS Number\" 20");
+}
+
 TEST_F(PropsTest, TheMagnetDrawsACoinInAndItReturnsToItsPlace) {
     const Object& coin = meet("pickups/Coin", R"(at="25 10")");
     hero->object().at("CoinMagnet").setActive(true);
@@ -35,6 +47,12 @@ TEST_F(PropsTest, TheMagnetDrawsACoinInAndItReturnsToItsPlace) {
     EXPECT_EQ(Manage::coinsCollected, 1);
     EXPECT_EQ(Vec2(coin.position()), Vec2(25, 10));
     EXPECT_TRUE(showsCoin(coin));
+}
+
+TEST_F(PropsTest, AKeyThatNoManagerCountsIsReported) {
+    meet("pickups/Key", R"(at="10 2")");
+    passes(20);
+    EXPECT_NE(takeLoggedErrors().find("KeyCollected"), std::string::npos);
 }
 
 TEST_F(PropsTest, AnEmptiedBagPaysNothing) {
