@@ -1,5 +1,15 @@
 #include "shop/Components.h"
 
 #include "engine/scene/Type.h"
+#include "shop/ShopManager.h"
+#include "shop/ShopManagerFull.h"
+#include "shop/legacy/ItemIndent.h"
+#include "shop/legacy/VerticalScroll.h"
 
-void addShopTypes([[maybe_unused]] TypeTable& types) {}
+void addShopTypes(TypeTable& types) {
+    types.add<ShopManagerFull>("ShopManagerFull");
+    types.add<ShopManager>("ShopManager");
+
+    types.add<VerticalScroll>("VerticalScroll");
+    types.add<ItemIndent>("ItemIndent");
+}

@@ -1,0 +1,280 @@
+#include "shop/ShopManager.h"
+
+#include "engine/Engine.h"
+#include "engine/animation/Animation.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "online/FacebookManager.h"
+#include "progress/StoredKeys.h"
+#include "ui/AnimationExtensions.h"
+#include "ui/Labels.h"
+#include "ui/LanguageManager.h"
+#include "ui/PlaySounds.h"
+#include "ui/TapTable.h"
+
+namespace {
+
+constexpr float authoredCameraSize = 5, distanceFromCamera = 5;
+constexpr float openingSeconds = 0.25f, closingSeconds = 0.85f;
+constexpr float tapSeconds = 0.35f, tapPixels = 50;
+constexpr float wideAspect = 1.7777778f;
+/// The last card may be dragged this near to the right edge, and may glide this much farther before it bounces.
+constexpr float rightMargin = 1.5f, overshoot = 0.5f;
+/// A drag of this many pixels moves a row by the camera's size.
+constexpr float dragPixels = 250;
+constexpr float bounceStep = 0.075f, glideDecay = 0.92f;
+const Vec2 parkingPlace{-5, -5};
+
+constexpr const char* arrival = "DolazakShop_A";
+constexpr const char* videoCard = "HolderFreeCoinsCardAnimation/Card3_FC_WatchVideo";
+
+Object& rowHolder(bool shopRow) { return *(shopRow ? ShopManager::holderShopCard : ShopManager::holderFreeCoinsCard); }
+Camera& ownCamera() { return ShopManager::shopHolder->get<Camera>("ShopCamera"); }
+
+void writeTexts(const Object& holder) {
+    using Words = LanguageManager;
+    setLabels(holder, {{"ShopHeaderOn/TextShopUp", Words::Shop},
+                       {"ShopHeaderOff1/TextShopUp", Words::Shop},
+                       {"ShopHeaderOn1/TextFreeCoinsUp", Words::FreeCoins},
+                       {"ShopHeaderOff/TextFreeCoinsUp", Words::FreeCoins},
+                       {"Card1_FC_LikeMarrowvale/HolderCard/ShopTextOnCard", Words::FollowUsOnFacebook},
+                       {"Card2_FC_LikeOrvantel/HolderCard/ShopTextOnCard", Words::FollowUsOnFacebook},
+                       {"Card3_FC_WatchVideo/HolderCard/ShopTextOnCard", Words::WatchVideo},
+                       {"HolderCard_NotAvailable/ShopTextOnCard", Words::NoVideo}});
+    for (const Object* card : rowHolder(true).child(0).children())
+        setLabel(*card, "HolderCard/ShopBuyCoins/ShopTextCoins1", Words::Coins);
+    setNumber(ShopManager::shopDesnaIvica->at("ShopRamDesno/FinishCoins/TextFreeCoinsUp1"),
+              store().getInt(StoredKeys::coins));
+}
+
+void likePage(const char* page) {
+    FacebookManager::stranica = page;
+    if (Object* social = findObject("FacebookManager"))
+        social->send(FacebookManager::isLoggedIn() ? "OpenPage" : "FacebookLogin");
+}
+
+}  // namespace
+
+void ShopManager::describe(Type<ShopManager>& type) {
+    type.method("ShopCardPaused", &ShopManager::ShopCardPaused)
+        .method("FreeCoinsCardPaused", &ShopManager::FreeCoinsCardPaused)
+        .method("VideoNotAvailable", &ShopManager::VideoNotAvailable);
+}
+
+void ShopManager::onStart() {
+    shopHolder = at("_HolderShop");
+    shopLevaIvica = shopHolder->at("HolderFrame/ShopRamLevoHolder");
+    shopDesnaIvica = shopHolder->at("HolderFrame/ShopRamDesnoHolder");
+    shopHeaderOn = shopHolder->at("HolderHeader/ShopHeaderOn");
+    shopHeaderOff = shopHolder->at("HolderHeader/ShopHeaderOff1");
+    freeCoinsHeaderOn = shopHolder->at("HolderHeader/ShopHeaderOn1");
+    freeCoinsHeaderOff = shopHolder->at("HolderHeader/ShopHeaderOff");
+    holderShopCard = shopHolder->at("HolderShopCard");
+    holderFreeCoinsCard = shopHolder->at("HolderFreeCoinsCard");
+    buttonShopBack = shopLevaIvica->at("HolderBack");
+
+    originalScale = shopHolder->localScale();
+    RescaleShop();
+    desnaGranica = shopLevaIvica->position().x + offset;
+
+    shopExists = false;
+    for (const auto& header : {shopHeaderOn, shopHeaderOff, freeCoinsHeaderOff}) header->setActive(false);
+    freeCoinsHeaderOn->setLocalPosition(freeCoinsHeaderOn->localPosition() * Vec3(0, 1, 1));
+}
+
+void ShopManager::RescaleShop() {
+    const Camera& camera = Camera::main();
+    const float scale = camera.size / authoredCameraSize;
+    const Rect view = camera.view();
+    shopHolder->setLocalScale(originalScale * scale);
+    shopHolder->setPosition(
+        {view.centre().x, shopHolder->position().y, camera.object().position().z + distanceFromCamera});
+    shopLevaIvica->setX(view.min.x);
+    shopDesnaIvica->setPosition({view.max.x, shopLevaIvica->position().y, shopLevaIvica->position().z});
+    shopHolder->setActive(false);
+    ownCamera().size = camera.size;
+    desnaGranica = view.min.x + offset * scale;
+}
+
+void ShopManager::prepare(bool shopRow) {
+    // The camera may have moved, zoomed or been replaced since the last fit.
+    RescaleShop();
+    shopHolder->setXY(Camera::main().view().centre());
+    writeTexts(*shopHolder);
+    if (shopRow || shopExists) {
+        shopHeaderOn->setActive(shopRow);
+        shopHeaderOff->setActive(!shopRow);
+    }
+    if (!shopRow || freeCoinsExists) {
+        freeCoinsHeaderOn->setActive(!shopRow);
+        freeCoinsHeaderOff->setActive(shopRow);
+    }
+    showRow(shopRow);
+}
+
+void ShopManager::showRow(bool shopRow) {
+    rowHolder(!shopRow).setActive(false);
+    rowHolder(shopRow).setActive(true);
+    rowHolder(shopRow).setX(desnaGranica);
+}
+
+void ShopManager::reveal(bool shopRow) {
+    shopHolder->setActive(true);
+    if (!shopRow && videoNotAvailable) ResetVideoNotAvailable();
+}
+
+Routine ShopManager::open(bool shopRow) {
+    prepare(shopRow);
+    co_await wait(openingSeconds);
+    reveal(shopRow);
+    rowHolder(shopRow).child(0).get<Animation>().play(arrival);
+}
+
+Routine ShopManager::OpenShopCard() { return open(true); }
+Routine ShopManager::OpenFreeCoinsCard() { return open(false); }
+
+void ShopManager::shopPreparation_Paused() {
+    prepare(true);
+    reveal(true);
+}
+
+void ShopManager::freeCoinsPreparation_Paused() {
+    prepare(false);
+    reveal(false);
+}
+
+void ShopManager::ShopCardPaused() { start(arriveLater(holderShopCard)); }
+void ShopManager::FreeCoinsCardPaused() { start(arriveLater(holderFreeCoinsCard)); }
+
+Routine ShopManager::arriveLater(Ref<Object> holder) {
+    co_await nextFrame();
+    co_await PausedAnim(holder->child(0).get<Animation>(), arrival);
+}
+
+Routine ShopManager::PausedAnim(Ref<Animation> holder, std::string clip) {
+    return AnimationExtensions::Play(*holder, std::move(clip), false);
+}
+
+void ShopManager::playOnChild(const Object& parent, const char* clip) {
+    auto& animation = parent.child(0).get<Animation>();
+    if (Time::scale() == 0)
+        start(PausedAnim(animation, clip));
+    else
+        animation.play(clip);
+}
+
+void ShopManager::showVideoFace(bool available) {
+    const Object& card = holderFreeCoinsCard->at(videoCard);
+    card.at("HolderCard").setActive(available);
+    card.at("HolderCard_NotAvailable").setActive(!available);
+    videoNotAvailable = !available;
+}
+
+std::string ShopManager::RaycastFunction(Vec2 screenPoint) const { return ownCamera().pickName(screenPoint); }
+
+void ShopManager::onUpdate() {
+    if (!shopHolder->active()) {
+        capture_.reset();
+        released = false;
+        return;
+    }
+    if (!capture_) capture_.emplace();
+    const InputState& player = capture_->state();
+
+    if (player.pointerDown) press(player.pointer);
+    if (player.pointerHeld && tempObject) drag(player.pointer);
+    if (released)
+        glide();
+    else if (player.pointerUp)
+        release(player.pointer);
+    if (player.keyUp(Key::Back)) close();
+}
+
+void ShopManager::press(Vec2 pointer) {
+    released = false;
+    clickedItem = RaycastFunction(pointer);
+    vremeKlika = Time::real();
+    clickedPos = startX = pointer.x;
+    tempObject = clickedItem.starts_with("Card") ? shopHolder->findBelow(clickedItem) : nullptr;
+    if (!tempObject) return;
+    const float cardWidth = tempObject->get<BoxCollider>().bounds().size().x;
+    const auto cards = static_cast<float>(tempObject->up().childCount());
+    levaGranica = shopDesnaIvica->position().x - rightMargin - cardWidth * (cards - 1) - cardWidth / 2;
+    // A row that fits the screen stays where it is.
+    levaGranica = std::min(levaGranica, desnaGranica);
+}
+
+void ShopManager::drag(Vec2 pointer) {
+    const int cardsThatFit = Screen::aspect() < wideAspect ? 2 : 3;
+    if (tempObject->up().childCount() <= cardsThatFit) return;
+    pomerajX = (pointer.x - std::exchange(startX, pointer.x)) * ownCamera().size / dragPixels;
+    moved |= pomerajX != 0;
+    Object& row = tempObject->up(2);
+    row.setX(std::clamp(row.position().x + pomerajX, levaGranica, desnaGranica));
+}
+
+void ShopManager::glide() {
+    Object& row = tempObject->up(2);
+    const float x = row.position().x;
+    if (bounce && (x <= levaGranica - overshoot || x >= desnaGranica)) {
+        pomerajX = x >= desnaGranica ? -bounceStep : bounceStep;
+        bounce = false;
+    }
+    row.setX(x + pomerajX);
+    pomerajX *= glideDecay;
+}
+
+void ShopManager::release(Vec2 pointer) {
+    if (std::exchange(moved, false)) released = bounce = true;
+    const std::string name = RaycastFunction(pointer);
+    if (name != clickedItem || Time::real() - vremeKlika >= tapSeconds || std::abs(pointer.x - clickedPos) >= tapPixels)
+        return;
+    dispatchTap(name, {{"HolderBack", [&] { close(); }},
+                       {"ShopHeaderOff1", [&] { switchRow(true); }},
+                       {"ShopHeaderOff", [&] { switchRow(false); }},
+                       {startingWith("Card"), [&] { tapCard(*tempObject); }, PlaySounds::Play_Button_OpenLevel}});
+}
+
+void ShopManager::switchRow(bool shopRow) {
+    shopHeaderOn->setActive(shopRow);
+    shopHeaderOff->setActive(!shopRow);
+    freeCoinsHeaderOn->setActive(!shopRow);
+    freeCoinsHeaderOff->setActive(shopRow);
+    showRow(shopRow);
+    playOnChild(rowHolder(shopRow), arrival);
+}
+
+void ShopManager::tapCard(const Object& card) {
+    playOnChild(card, "ShopCardClick");
+    const std::string& name = card.name();
+    if (contains(name, "LikeMarrowvale"))
+        likePage("Marrowvale");
+    else if (contains(name, "LikeOrvantel"))
+        likePage("Orvantel");
+    else if (contains(name, "Buy") && !contains(name, "WatchVideo"))
+        logDebug("Sta: " + name.substr(name.find('y') + 1));
+}
+
+void ShopManager::close() {
+    playSound(PlaySounds::Play_Button_OpenLevel);
+    playOnChild(*buttonShopBack, "BackButtonClick");
+    start(Time::scale() == 0 ? CloseShopPaused() : CloseShop(), "CloseShop");
+}
+
+Routine ShopManager::CloseShop() {
+    co_await wait(closingSeconds);
+    hide();
+}
+
+Routine ShopManager::CloseShopPaused() {
+    co_await waitRealTime(closingSeconds);
+    hide();
+}
+
+void ShopManager::hide() {
+    // A second tap on the back button must not close the next visit.
+    stop("CloseShop");
+    shopHolder->setActive(false);
+    shopHolder->setXY(parkingPlace);
+    buttonShopBack->child(0).setLocalPosition(Vec3(0));
+}
