@@ -143,6 +143,29 @@ TEST_F(PropsTest, ALianaSwingsTheHeroAcrossEachTimeItsChunkIsLaid) {
     }
 }
 
+TEST_F(PropsTest, APictureOutOfViewComesBackOnlyWhileThingsMayRespawn) {
+    for (const bool respawn : {true, false}) {
+        begin();
+        const auto& picture =
+            build(R"(<Sprite name="Far" at="70 5" image="run/coin"><CoinVisibility/></Sprite>)").get<Renderer>();
+        step(2);
+        EXPECT_FALSE(picture.enabled());
+        MonkeyController2D::canRespawnThings = respawn;
+        passes(60);
+        EXPECT_EQ(picture.enabled(), respawn);
+    }
+}
+
+TEST_F(PropsTest, ASpinningPropHopsAgainOnlyAfterLanding) {
+    begin();
+    const Object& prop = build(R"(<object name="Top" at="-20 0.5">
+        <RotationInfinity/><Rigidbody2D mass="10"/><CircleCollider2D/><object name="Model"/></object>)");
+    for (int hop = 0; hop < 3; ++hop) {
+        EXPECT_TRUE(driver.runUntil([&] { return prop.position().y > 3; }, 5));
+        EXPECT_FALSE(driver.runUntil([&] { return prop.position().y > 4; }, 0.3f));
+    }
+}
+
 TEST_F(PropsTest, TheFinishLineWinsTheRunOnce) {
     meet("props/FinishLine", R"(at="20 0")");
     driver.run(8);
