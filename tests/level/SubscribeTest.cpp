@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+#include "engine/text/TextMesh.h"
+#include "level/SubscribeScreen.h"
+#include "platform/Files.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+class SubscribeTest : private support::TempFolder, public EngineTest {
+protected:
+    SubscribeTest() : EngineTest({.dataFolder = path()}) { driver.boot(); }
+
+    void openWithHost(std::string_view scene) {
+        script("config mailing_list_host " + server.url());
+        driver.openScene(scene);
+    }
+
+    std::string outcome() {
+        const TextMesh& label = driver.object("MAIL").get<TextMesh>();
+        // Frames take no time here, and the server does.
+        driver.runUntil([&] { return !label.text().empty(); }, 3000);
+        return label.text();
+    }
+
+    std::atomic<int> status = 200;
+    support::LoopbackServer server{[this](const auto&) { return support::LoopbackServer::Response{status, "thanks"}; }};
+};
+
+TEST(SubscribePayload, IsUtf16WithTheLowByteFirst) {
+    EXPECT_EQ(SubscribeScreen::GetBytes("abc"), "a\0b\0c\0"s);
+    EXPECT_EQ(SubscribeScreen::GetBytes("ж€\U0001F412"), "\x36\x04\xac\x20\x3d\xd8\x12\xdc"s);
+}
+
+TEST_F(SubscribeTest, WithNoHostThereIsNoOffer) {
+    driver.openScene("Closing");
+    script(R"(expect active Button_Subscribe no
+              expect text BoardText_Congratulations Congratulations!
+              expect active "Partikli Finalna scena" no
+              wait 1
+              expect active "Partikli Finalna scena" yes
+              expect reach Button_Back yes)");
+}
+
+TEST_F(SubscribeTest, AnAddressIsTypedCheckedAndUploaded) {
+    openWithHost("Closing");
+    script(R"(tap Button_Subscribe
+              expect key MailSent 1
+              key back
+              tap Button_Subscribe
+              type jo
+              key enter
+              until active IncorrectMail yes
+              tap Button_Subscribe
+              tap "Key @"
+              type aé
+              tap "Keyboard Erase"
+              tap "Key b")");
+    EXPECT_TRUE(server.requests().empty());
+    driver.tap("Keyboard Done");
+    EXPECT_EQ(outcome(), "SUCCESSFULLY UPLOAD:\nthanks");
+    script("expect active IncorrectMail no \n expect active Button_Subscribe no");
+
+    const std::string payload = "j\0o\0@\0a\0b\0"s;
+    ASSERT_EQ(server.requests().size(), 1u);
+    const auto request = server.requests().front();
+    EXPECT_EQ(request.method + " " + request.target, "POST /content/Quonbarrow/");
+    EXPECT_THAT(request.body, HasSubstr(R"(name="NekiNaziv"; filename="index.php")"));
+    EXPECT_THAT(request.body, HasSubstr("\r\n\r\n" + payload + "\r\n--"));
+    EXPECT_EQ(platform::readFile(Application::dataFolder() + "/mailList.txt"), payload);
+}
+
+TEST_F(SubscribeTest, AFailedUploadSaysSoAndCanBeTriedAgain) {
+    status = 500;
+    openWithHost("Subscribe");
+    script("tap Button_Subscribe \n type a@b \n key enter");
+    EXPECT_THAT(outcome(), testing::StartsWith("ERROR UPLOADING:\n"));
+    status = 200;
+    script("tap Button_Subscribe \n key enter");
+    EXPECT_EQ(outcome(), "SUCCESSFULLY UPLOAD:\nthanks");
+}
+
+}  // namespace
