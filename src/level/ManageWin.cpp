@@ -29,8 +29,8 @@ constexpr float barSpeed = 0.5f;
 constexpr int ratingStage = 5;
 /// "Last played level": the highest that has been won.
 constexpr const char* highestWonKey = "PoslednjiOdigranNivo";
-/// How far the panel steps aside for the friends' board.
-constexpr Vec3 besideBoard{-7.4f, 0, 0};
+/// The panel steps aside for the friends' board, and the two shrink to fit a narrow screen.
+constexpr Vec3 besideBoard{-7.4f, 0, 0}, scaleWithBoard{0.93f, 0.93f, 1};
 
 /// Centres a word and its number as one line.
 void setSideBySide(Object& word, Object& number) {
@@ -103,6 +103,7 @@ void Manage::showLevelWin() {
     if (signedIn) {
         Object& panel = popup.at("Popup za WIN");
         panel.setLocalPosition(panel.localPosition() + besideBoard);
+        popup.up().setLocalScale(scaleWithBoard);
         popup.get<FriendsBoard>("Friends FB level WIN").getFriendsScoresOnLevel(StagesParser::currentLevel, points);
     }
     Progress::markChanged();

@@ -8,7 +8,8 @@ namespace {
 
 void storeIfBest(const LevelResult& result) {
     const int index = levelIndex(result.world, result.stage);
-    if (result.points <= Progress::level(index).points) return;
+    // A first win counts even with no points.
+    if (const LevelEntry best = Progress::level(index); best.isWon() && result.points <= best.points) return;
     Progress::setLevel({index + 1, result.stars, result.points});
     if (result.stage + 1 < stagesPerWorld && Progress::openLevel(index + 1))
         StagesParser::zadnjiOtkljucanNivo = numberInWorld(index + 1);

@@ -12,7 +12,7 @@ using State = MonkeyController2D::State;
 class LevelRunTest : public LevelTest {
 protected:
     void putBaboonAhead(float distance) {
-        putAhead(R"(prefab="enemies/Baboon")", distance).findBelow("BaboonReal")->send("ResetujBabuna");
+        putAhead(R"(prefab="enemies/Baboon")", distance).findBelow("_MajmunceNadrlja")->send("ResetujBabuna");
     }
 
     void pickUp(std::string_view kind) {
@@ -106,10 +106,8 @@ TEST_F(LevelRunTest, ButtonAndBackKeyPauseAndResume) {
 TEST_F(LevelRunTest, AStompScoresAndTheRunGoesOn) {
     begin();
     driver.run(1);
-    putBaboonAhead(15);
-    driver.press(Screen::size() / 2.f);
-    step(14);
-    driver.release();
+    putBaboonAhead(7);
+    driver.tapAt(Screen::size() / 2.f);
     driver.run(2);
     EXPECT_EQ(Manage::baboonsKilled, 1);
     EXPECT_EQ(hero().state, State::running);

@@ -111,6 +111,7 @@ TEST_F(LevelWinTest, ANewWorldAndTheEndOfTheGameComeFirst) {
         open(levelCount);
         win();
         EXPECT_EQ(leaveBy(button), SceneIndex::closing);
+        script("until scene 18 \n tap Button_Back \n until scene 1");
     }
     StagesParser::bonusLevel = true;
     StagesParser::bonusID = 1;
