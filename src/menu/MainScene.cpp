@@ -8,6 +8,8 @@
 #include "progress/StagesParser.h"
 #include "progress/StoredKeys.h"
 #include "progress/TimeReward.h"
+#include "shop/ShopManagerFull.h"
+#include "shop/ShopTaps.h"
 #include "ui/CheckInternetConnection.h"
 #include "ui/Doors.h"
 #include "ui/Labels.h"
@@ -27,6 +29,11 @@ constexpr int firstTutorialTip = 1;
 /// "Already started": stored once the tutorial has been won.
 constexpr const char* firstRunOver = "VecPokrenuto";
 constexpr auto click = PlaySounds::Play_Button_OpenLevel;
+
+/// The bare menu has no coin display of its own.
+void showVideoCoins(int amount) {
+    if (!ShopManagerFull::otvorenShop) MainScene::showCoinsReward(amount);
+}
 
 }  // namespace
 
@@ -48,6 +55,7 @@ void MainScene::describe(Type<MainScene>& type) {
         .method("DelayZaOdbrojavanje", &MainScene::DelayZaOdbrojavanje)
         .method("SkloniCoinsReward", &MainScene::SkloniCoinsReward)
         .method("SkloniDailyRewardsPosleMysteryBox", &MainScene::SkloniDailyRewardsPosleMysteryBox)
+        .method("checkConnectionForWatchVideo", &MainScene::checkConnectionForWatchVideo)
         .method("UgasiMysteryBox", &MainScene::UgasiMysteryBox);
 }
 
@@ -61,6 +69,7 @@ void MainScene::onAwake() {
 }
 
 void MainScene::onStart() {
+    start(checkConnectionForAutologin());
     Loading::handOver(*this, get<Camera>(), Loading::MainMenu);
     pinCorners();
     setLabel(*LeaderBoardInvite, "Text/Number", fmt::format("+{}", StagesParser::InviteReward), Fit::Off);
@@ -78,6 +87,8 @@ void MainScene::onStart() {
     else
         showSignedOut();
     if (!store().has(firstRunOver)) hideAllButPlay();
+
+    ShopManagerFull::AktivanTab = ShopManagerFull::Closed;
 }
 
 void MainScene::pinCorners() const {
@@ -101,41 +112,50 @@ void MainScene::onUpdate() {
 
 bool MainScene::draggedAList() const {
     // A dragged row stays under the pointer, so its release would count as a tap on it.
-    const bool listShown = SettingsOtvoren || LeaderboardOtvoren;
+    const bool listShown = SettingsOtvoren || LeaderboardOtvoren || ShopManagerFull::otvorenShop;
     return listShown && std::abs(input().pointer.y - pressPoint_.y) > dragShare * Screen::size().y;
 }
 
 void MainScene::tap(const std::string& name) {
     if (const std::optional<int> flag = parseInt(name)) return pickLanguage(*flag);
+    if (ShopTaps{.screen = *this, .paid = showVideoCoins}.dispatch(name)) return;
+
     const auto homeMusic = [this] {
         switchMusic();
         if (PlaySounds::musicOn) playSound(PlaySounds::Play_Button_MusicOn);
     };
     const auto dayOfCard = [&] { return parseInt(words(name).at(1)).value_or(0); };
-    dispatchTap(name, {
-                          {"Play", [this] { start(otvoriSledeciNivo()); }, click},
-                          {"NekoDugme", [] {}, click},
-                          {"Exit Button", [this] { quit(); }, click},
-                          {"Button_CheckOK", closeConnectionPopup},
-                          {"ButtonMusic", homeMusic},
-                          {"ButtonSound", [this] { switchSound(); }, PlaySounds::Play_Button_SoundOn},
+    dispatchTap(name,
+                {
+                    {"Play", [this] { start(otvoriSledeciNivo()); }, click},
+                    {"NekoDugme", [] {}, click},
+                    {"Exit Button", [this] { quit(); }, click},
+                    {"Button_CheckOK", closeConnectionPopup},
+                    {"ButtonMusic", homeMusic},
+                    {"ButtonSound", [this] { switchSound(); }, PlaySounds::Play_Button_SoundOn},
 
-                          {"ButtonSettings", [this] { openSettings(); }, click},
-                          {"Zastava", [this] { openLanguagesFromFlag(); }, click},
-                          {"BackButtonSettings", [this] { settingsBack(); }, click},
-                          {"1 Language", [this] { openLanguagesFromTabs(); }, click},
-                          {"2 Music", [this] { switchMusic(); }, click},
-                          {"3 Sound", [this] { switchSound(); }, click},
-                          {"4 Reset Progres", [this] { ResetProgress(); }, click},
-                          {"5 Reset Tutorials", [this] { ResetTutorials(); }, click},
+                    {"ButtonSettings", [this] { openSettings(); }, click},
+                    {"Zastava", [this] { openLanguagesFromFlag(); }, click},
+                    {"BackButtonSettings", [this] { settingsBack(); }, click},
+                    {"1 Language", [this] { openLanguagesFromTabs(); }, click},
+                    {"2 Music", [this] { switchMusic(); }, click},
+                    {"3 Sound", [this] { switchSound(); }, click},
+                    {"4 Reset Progres", [this] { ResetProgress(); }, click},
+                    {"5 Reset Tutorials", [this] { ResetTutorials(); }, click},
+                    {"6 Log Out", [this] { checkConnectionForLogout(); }, click},
 
-                          {"ButtonLeaderboard", [this] { openLeaderboard(); }, click},
-                          {"BackButtonLeaderboard", [this] { closeLeaderboard(); }, click},
+                    {"FreeCoins", [] { ShopManagerFull::ShopObject->open(ShopManagerFull::FreeCoinsTab); }, click},
+                    {"Custumization", [] { ShopManagerFull::ShopObject->open(ShopManagerFull::CustomizeTab); }, click},
 
-                          {"ButtonCollect", [this] { pressCollect(); }, click},
-                          {startingWith("Day "), [&] { collectDay(dayOfCard()); }, click},
-                          {"Kovceg", [this] { collectChest(); }, click},
-                      });
+                    {"ButtonLeaderboard", [this] { openLeaderboard(); }, click},
+                    {"BackButtonLeaderboard", [this] { closeLeaderboard(); }, click},
+                    {"ButtonFacebook", [this] { checkConnectionForLoginButton(); }, click},
+                    {"FB Invite", [this] { checkConnectionForLeaderboardLogin(); }, click},
+
+                    {"ButtonCollect", [this] { pressCollect(); }, click},
+                    {startingWith("Day "), [&] { collectDay(dayOfCard()); }, click},
+                    {"Kovceg", [this] { collectChest(); }, click},
+                });
 }
 
 void MainScene::goBack() {
@@ -143,6 +163,8 @@ void MainScene::goBack() {
         closeConnectionPopup();
     } else if (SettingsOtvoren) {
         if (SettingState != SettingsPage::Tabs || !spinnerShown()) settingsBack();
+    } else if (ShopManagerFull::otvorenShop) {
+        ShopManagerFull::ShopObject->SkloniShop();
     } else if (LeaderboardOtvoren) {
         closeLeaderboard();
     } else {
@@ -150,7 +172,10 @@ void MainScene::goBack() {
     }
 }
 
-void MainScene::quit() { Application::quit(); }
+void MainScene::quit() {
+    FacebookManager::pushCloudCopy();
+    Application::quit();
+}
 
 Routine MainScene::otvoriSledeciNivo() {
     TimeReward::storeOnLeaving();

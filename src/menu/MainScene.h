@@ -128,11 +128,24 @@ private:
     void closeLeaderboard();
     void forgetFriendRows() const;
 
+    // MainSceneOnline.cpp. All but the first open the no-connection popup when there is none.
+    Routine checkConnectionForAutologin();
+    void checkConnectionForLoginButton();
+    void checkConnectionForLeaderboardLogin();
+    /// Says that there is no video. For a scene or a clip to call.
+    void checkConnectionForWatchVideo();
+    void checkConnectionForLogout();
+    void DoLogout();
+    /// "The check for a log-out, because of the buttons": settles the bare menu as the settings close.
+    void ProveraZaLogoutZbogDugmica();
+
     static inline Ref<MainScene> instance;
 
     TapTracker taps_;
     Vec2 pressPoint_{0};
     Ref<Object> home_, settings_, leaderboard_;
+    /// "Log-out clicked", and not yet settled.
+    bool logoutKliknut = false;
     /// The coins of the day just paid.
     int dailyReward = 0;
     /// "The language before entering the change of language".

@@ -47,7 +47,10 @@ void MainScene::closeLeaderboard() {
     invoke("DeaktivirajLeaderboard", listDelay);
 }
 
-void MainScene::OcistiLeaderboard() { forgetFriendRows(); }
+void MainScene::OcistiLeaderboard() {
+    forgetFriendRows();
+    FacebookManager::FacebookObject->forgetFriends();
+}
 
 void MainScene::forgetFriendRows() const {
     for (const Ref<Object>& row : FriendsObjects) row->at("Friend/LeaderboardYou").setActive(false);

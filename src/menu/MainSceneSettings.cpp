@@ -5,9 +5,9 @@
 #include "menu/MenuSound.h"
 #include "online/FacebookManager.h"
 #include "progress/Progress.h"
+#include "shop/ShopManagerFull.h"
 #include "ui/LanguageManager.h"
 #include "ui/PlaySounds.h"
-#include "ui/Spinner.h"
 #include "ui/SwipeLists.h"
 
 namespace {
@@ -86,6 +86,7 @@ void MainScene::settingsBack() {
             playOnSettings(panel, "SettingsOdlazak");
             playOnSettings(tabs, "TabSettingsOdlazak");
             invoke("DeaktivirajSettings", listDelay);
+            ProveraZaLogoutZbogDugmica();
             break;
     }
 }
@@ -94,6 +95,7 @@ void MainScene::leaveLanguages() {
     playOnSettings(languages, "TabSettingsOdlazak");
     if (LanguageManager::chosenLanguage == jezikPreUlaskaUPromenuJezika) return;
     jezikPreUlaskaUPromenuJezika = LanguageManager::chosenLanguage;
+    ShopManagerFull::ShopObject->RefresujImenaItema();
 }
 
 void MainScene::switchMusic() {
@@ -123,6 +125,7 @@ void MainScene::ResetProgress() {
     StagesParser::currentPoints = 0;
     Progress::storeTotals();
     Progress::resetLevels();
+    FacebookManager::FacebookObject->resetCloudProgress();
 }
 
 void MainScene::ResetTutorials() {

@@ -35,9 +35,10 @@ bool ShopTaps::dispatch(std::string_view name) const {
     const auto watchVideo = [&](SubScenePortal placement) {
         tell(goingOnline);
         if (!ads) return;
-        ads->requestShowRewardAd(placement, [taps = ShopTaps{.screen = screen, .coins = coins}](bool watched) {
-            if (watched) taps.payVideoReward();
-        });
+        ads->requestShowRewardAd(placement,
+                                 [taps = ShopTaps{.screen = screen, .coins = coins, .paid = paid}](bool watched) {
+                                     if (watched) taps.payVideoReward();
+                                 });
     };
     const auto likePage = [&] {
         tell(goingOnline);
@@ -92,4 +93,5 @@ void ShopTaps::payVideoReward() const {
     if (const auto shop = ShopManagerFull::ShopObject)
         screen->start(StagesParser::moneyCounter(reward, shop->coinText()));
     if (coins) screen->start(StagesParser::moneyCounter(reward, coins));
+    if (paid) paid(reward);
 }

@@ -25,4 +25,6 @@ struct ShopTaps {
     std::function<void()> goingOnline = {};
     /// The screen's own coin display.
     Ref<TextMesh> coins = {};
+    /// After a video's coins have been paid, while the screen is still there.
+    std::function<void(int amount)> paid = {};
 };
