@@ -75,14 +75,9 @@ void Manage::offerVideo(bool offered) {
 }
 
 void Manage::watchVideoForCoins() {
-    adSdk::AdManager::Instance()->requestShowRewardAd(SubScenePortal::FreeMoneyReward, [self = Ref(*this)](bool earned) {
-        if (!earned) return;
-        // The coins are earned even if the level has been left meanwhile.
-        const int reward = StagesParser::watchVideoReward;
-        Progress::addCoins(reward);
-        if (!self) return;
-        self->start(StagesParser::moneyCounter(reward, self->keepPlayingPanel->get<TextMesh>(heldCoins)));
-        self->offerVideo(false);
+    adSdk::AdManager::showVideoForCoins(SubScenePortal::FreeMoneyReward, *this, [this](int coins) {
+        start(StagesParser::moneyCounter(coins, keepPlayingPanel->get<TextMesh>(heldCoins)));
+        offerVideo(false);
     });
 }
 

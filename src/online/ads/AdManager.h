@@ -14,6 +14,10 @@ public:
     /// Empty before the boot scene.
     static Ref<AdManager> Instance() { return instance; }
 
+    /// Shows a reward video, if there is one, and stores its coins once it has been watched, even when `screen` has
+    /// gone by then. `paid` follows only while `screen` is still there, so it may capture it.
+    static void showVideoForCoins(SubScenePortal placement, Ref<Component> screen, std::function<void(int coins)> paid);
+
     void requestShowInterAd(SubScenePortal placement);
     /// `callback` gets false at once when there is no video, and true later when the reward is earned. By then its
     /// scene may be gone, so it holds Refs.
