@@ -5,6 +5,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "online/FacebookManager.h"
+#include "progress/StagesParser.h"
 #include "progress/StoredKeys.h"
 #include "ui/AnimationExtensions.h"
 #include "ui/Labels.h"
@@ -41,8 +42,12 @@ void writeTexts(const Object& holder) {
                        {"Card2_FC_LikeOrvantel/HolderCard/ShopTextOnCard", Words::FollowUsOnFacebook},
                        {"Card3_FC_WatchVideo/HolderCard/ShopTextOnCard", Words::WatchVideo},
                        {"HolderCard_NotAvailable/ShopTextOnCard", Words::NoVideo}});
+    // No coins are sold for money.
     for (const Object* card : rowHolder(true).child(0).children())
-        setLabel(*card, "HolderCard/ShopBuyCoins/ShopTextCoins1", Words::Coins);
+        setLabel(*card, "HolderCard/ShopPriceButton/ShopTextCoins1", Words::ComingSoon);
+    for (const Object* card : rowHolder(false).child(0).children())
+        setNumber(card->at("HolderCard/ShopPriceButton/ShopTextCoins1"),
+                  contains(card->name(), "WatchVideo") ? StagesParser::watchVideoReward : StagesParser::likePageReward);
     setNumber(ShopManager::shopDesnaIvica->at("ShopRamDesno/FinishCoins/TextFreeCoinsUp1"),
               store().getInt(StoredKeys::coins));
 }
