@@ -40,6 +40,8 @@ MonkeyController2D& hero() {
 
 }  // namespace
 
+Autopilot::~Autopilot() { setFinger(Finger::Up); }
+
 std::string RunResult::toString() const {
     return won ? fmt::format("won stars={} points={} seconds={:.1f}", stars, points, seconds)
                : fmt::format("lost seconds={:.1f}", seconds);
@@ -47,6 +49,7 @@ std::string RunResult::toString() const {
 
 RunResult Autopilot::play(float patience) {
     playFor(patience);
+    setFinger(Finger::Up);
     const bool won = hero().state == State::completed;
     if (won && !driver_.runUntil(resultIsStored)) throw Error("the finish did not lead to a stored result");
     const Manage& manage = *Manage::Instance();
@@ -59,7 +62,6 @@ void Autopilot::playFor(float seconds) {
         if (Time::scale() == 0) dismissLesson();
         playBeat();
     }
-    setFinger(Finger::Up);
 }
 
 void Autopilot::playBeat() {

@@ -21,6 +21,8 @@ struct RunResult {
 class Autopilot {
 public:
     explicit Autopilot(Driver& driver) : driver_(driver) {}
+    /// Lifts the finger.
+    ~Autopilot();
 
     /// From the start tap, if that is still to come, until the result is stored or the hero dies. A run that is not
     /// over after `patience` seconds is lost.

@@ -19,7 +19,7 @@ constexpr float halfWidth = 0.8f, height = 4.4f;
 constexpr float stride = 0.6f;
 /// The hero runs on, rather than falls, with ground this far ahead and at most this deep.
 constexpr Vec2 groundAhead{4.4f, 3.2f};
-constexpr float stompHeight = 1.6f, fallingStompHeight = 0.6f;
+constexpr float stompHeight = 1.2f, fallingStompHeight = 0.4f;
 constexpr Vec2 lianaSwing{9.8f, -4.4f}, lianaThrow{1000 * dt, 2500 * dt};
 constexpr Vec2 springTop{0, 3}, springFlight{12, 19.2f};
 constexpr float lianaPull = 0.25f, springExitSpeed = -10;

@@ -32,6 +32,7 @@ constexpr float coinWorth = 12, enemyWorth = 80, barrelWorth = 100, diamondWorth
 constexpr float gravity = 100;
 constexpr float patrolLength = 13.25f, lowestFlight = 3, highestFlight = 7.5f;
 constexpr float jumpHeight = 6.5f, jumpSeconds = 1, jumpPeriod = 1.6f;
+constexpr Vec2 leapDoubt{0.4f, 0.8f};
 /// All that a weapon sweeps, about its owner's feet.
 constexpr Rect boomerangSweep{{-8.1f, 0.6f}, {0, 2.7f}}, spearSweep{{-5.3f, 1.8f}, {0, 2.2f}};
 /// The stomp zone's top lies this far above the body.
@@ -158,6 +159,11 @@ Thing foresee(const BabunDogadjaji_new& enemy, Vec2 step, const Surroundings& ar
         const float leapX = Camera::main().view().max.x - leapDepth;
         const bool willLeap = enemy.runAndJump && feet.x >= leapX && feet.y < around.floorAt(feet.x) + 1;
         thing.path = charge(feet, step / Time::frameSeconds, willLeap ? leapX : -noLimit, heroSpeed, around);
+        if (willLeap) {
+            // A frame's error in the leap's moment is the difference between a stomp and a death.
+            thing.kind = Kind::Hazard;
+            thing.box = {thing.box.min - leapDoubt, thing.box.max + leapDoubt};
+        }
     } else if (const auto& animator = enemy.get<Animator>(".."); animator.isIn("Jump2")) {
         thing.path = hops(home, animator.normalizedTime() * jumpPeriod);
     }

@@ -1,0 +1,170 @@
+// The chunks and pools of the real run scenes, against docs/chunks.md.
+
+#include <set>
+
+#include "autopilot/Autopilot.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "gameplay/EntityProperties.h"
+#include "gameplay/Ground.h"
+#include "gameplay/LevelFactory.h"
+#include "gameplay/LevelPrefabProperties.h"
+#include "gameplay/MonkeyController2D.h"
+#include "gameplay/SlotProperties.h"
+#include "progress/Levels.h"
+#include "progress/MissionManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Chunk = LevelPrefabProperties;
+
+std::vector<Chunk*> chunks() { return sceneObject("Terrain").getAllBelow<Chunk>(); }
+
+bool touches(Vec2 point, std::string_view tag) {
+    return std::ranges::any_of(Physics2D::overlapArea(Rect::around(point, Vec2(0.3f))),
+                               [&](const Collider2D* collider) { return collider->hasTag(tag); });
+}
+
+int countObjects(const std::vector<Object*>& objects) {
+    int count = 0;
+    for (const Object* object : objects) count += 1 + countObjects(object->children());
+    return count;
+}
+
+/// The last level of each world, which has all its chunks and entities.
+class CourseTest : public EngineTest, public testing::WithParamInterface<int> {
+protected:
+    CourseTest() : EngineTest({.size = {1600, 720}}) {
+        driver.boot();
+        openLevel(driver, GetParam() * stagesPerWorld);
+    }
+};
+
+void checkGround(const Chunk& chunk) {
+    const Ground& ground = chunk.get<Ground>("Ground/Surface");
+    const auto& plateaus = ground.plateaus();
+    const Vec2 origin = chunk.object().position();
+    const float width = chunk.at(Chunk::borderName).localPosition().x;
+    EXPECT_EQ(plateaus.front().front(), Vec2(0));
+    EXPECT_EQ(plateaus.back().back(), Vec2(width, 0));
+    EXPECT_EQ(std::fmod(width, 8), 0);
+
+    for (std::size_t i = 0; i < plateaus.size(); ++i) {
+        const Ground::Plateau& line = plateaus[i];
+        EXPECT_GE(line.back().x - line.front().x, 8) << "at " << line.front().x;
+        for (std::size_t k = 1; k < line.size(); ++k) {
+            EXPECT_LE(std::abs(line[k].y - line[k - 1].y), 0.351f * (line[k].x - line[k - 1].x)) << "at " << line[k].x;
+            EXPECT_GE(line[k].y, -24);
+        }
+        if (i > 0 && line.front().y - plateaus[i - 1].back().y > 9) {
+            EXPECT_TRUE(touches(origin + line.front() - Vec2(1, 2), "ZidZaOdbijanje")) << "at " << line.front().x;
+        }
+    }
+    for (const BoxCollider2D* box : chunk.object().getAllBelow<BoxCollider2D>()) {
+        if (!box->hasTag("Footer")) continue;
+        const Rect platform{box->bounds().min - origin, box->bounds().max - origin};
+        for (const float x : {platform.min.x, platform.centre().x, platform.max.x})
+            EXPECT_GE(platform.max.y - ground.heightAt(x), 6.9f) << "the platform at " << x;
+    }
+}
+
+TEST_P(CourseTest, ChunksKeepTheRules) {
+    EXPECT_GE(chunks().size(), 14u);
+    for (const Chunk* chunk : chunks()) {
+        SCOPED_TRACE(chunk->name());
+        chunk->object().setXY({0, 1000});
+        checkGround(*chunk);
+        EXPECT_GE(chunk->enemiesSlots.size(), 3u);
+        EXPECT_GE(chunk->specialSlots.size(), 3u);
+        for (const auto& slot : chunk->enemiesSlots) {
+            const Vec2 foot = slot->object().position();
+            const float room = slot->allows(5) ? 36 : slot->allows(2) ? 14 : 2;
+            for (const float x : {2.f, 0.f, -room / 2, -room})
+                EXPECT_TRUE(touches(foot + Vec2(x, -0.2f), "Footer") && !touches(foot + Vec2(x, 0.7f), "Footer"))
+                    << "the enemy at " << foot.x;
+            if (slot->allows(EntityType::flyingGorilla)) {
+                EXPECT_FALSE(Physics2D::linecast(foot + Vec2(0, 1), foot + Vec2(0, 12.4f), layerMask("Platform")))
+                    << "no room to fly at " << foot.x;
+            }
+        }
+        chunk->object().setXY({0, -1000});
+    }
+}
+
+TEST_P(CourseTest, EveryLevelHasFollowersAndWhatItsMissionsAskFor) {
+    struct Supply {
+        int MissionTemplate::*target;
+        const char* pool;
+        int type;
+    };
+    using M = MissionTemplate;
+    const Supply supplies[] = {{&M::baboons, "__EnemiesPool", 1},           {&M::fly_baboons, "__EnemiesPool", 3},
+                               {&M::boomerang_baboons, "__EnemiesPool", 7}, {&M::gorilla, "__EnemiesPool", 8},
+                               {&M::fly_gorilla, "__EnemiesPool", 10},      {&M::koplje_gorilla, "__EnemiesPool", 14},
+                               {&M::barrels, "__SpecialPool", 2},           {&M::diamonds, "__SpecialPool", 5},
+                               {&M::red_diamonds, "__SpecialPool", 5},      {&M::blue_diamonds, "__SpecialPool", 6},
+                               {&M::green_diamonds, "__SpecialPool", 7}};
+
+    for (int level = (GetParam() - 1) * stagesPerWorld + 1; level <= GetParam() * stagesPerWorld; ++level) {
+        SCOPED_TRACE(level);
+        for (const Chunk* chunk : chunks()) {
+            // One of them may be cooling down.
+            const auto follows = [&](const Chunk* next) {
+                return next != chunk && next->mayFollow(chunk->moguDaSeNakace, level);
+            };
+            EXPECT_GE(std::ranges::count_if(chunks(), follows), 2) << chunk->name();
+        }
+        for (const Supply& supply : supplies) {
+            if (MissionManager::missions[level - 1].*supply.target <= 0) continue;
+            const auto supplied = [&](const EntityProperties* entity) {
+                return entity->Type == supply.type && entity->minimumLevel <= level && entity->Verovatnoca > 0 &&
+                       entity->maxBrojPojavljivanja == 0;
+            };
+            EXPECT_TRUE(std::ranges::any_of(EntityProperties::in(sceneObject(supply.pool)), supplied)) << supply.type;
+            for (const Chunk* chunk : chunks()) {
+                const auto& slots =
+                    supply.pool == std::string("__EnemiesPool") ? chunk->enemiesSlots : chunk->specialSlots;
+                EXPECT_TRUE(std::ranges::any_of(slots, [&](const auto& slot) { return slot->allows(supply.type); }))
+                    << chunk->name() << " has no place for " << supply.type;
+            }
+        }
+    }
+}
+
+TEST_P(CourseTest, ALongRunCrossesEveryChunkWithNoGapAndNoGrowth) {
+    const int seconds = GetParam() == 1 ? 600 : 0;
+    MissionManager::NumberOfQuests = 1000;
+    MonkeyController2D& hero = *MonkeyController2D::Instance();
+    hero.invincible = true;
+    const LevelFactory& factory = *LevelFactory::instance;
+    const auto keptObjects = [] {
+        int count = countObjects(rootObjects());
+        for (const EntityProperties* enemy : EntityProperties::in(sceneObject("__EnemiesPool")))
+            if (enemy->instanciran) count -= countObjects({&enemy->object()});
+        return count;
+    };
+    const auto pooledEnemies = sceneObject("__EnemiesPool").childCount();
+
+    Autopilot pilot(driver);
+    pilot.playFor(80);
+    const int objectsAfterQuotas = keptObjects();
+    std::set<std::string> crossed;
+    for (int second = 80, chunkCount = 0, since = 0; second < seconds || crossed.size() < chunks().size(); ++second) {
+        ASSERT_LT(second, 1500) << "some chunk never comes";
+        pilot.playFor(1);
+        const Rect view = Camera::main().view();
+        for (float x = view.min.x; x < view.max.x + 25; x += 2)
+            ASSERT_TRUE(Physics2D::linecast({x, 40}, {x, -40}, layerMask("Ground"))) << "a gap at " << x;
+        if (std::exchange(chunkCount, factory.brojacPrefaba) != factory.brojacPrefaba) since = second;
+        const std::string& current = factory.prefaboviUIgri.end()[-2]->name();
+        ASSERT_LT(second - since, 15) << "held up in " << current;
+        crossed.insert(current);
+        ASSERT_LE(sceneObject("__EnemiesPool").childCount(), pooledEnemies + 10);
+    }
+    EXPECT_EQ(keptObjects(), objectsAfterQuotas);
+}
+
+INSTANTIATE_TEST_SUITE_P(World, CourseTest, testing::Range(1, worldCount + 1), testing::PrintToStringParamName());
+
+}  // namespace
