@@ -42,6 +42,7 @@ void TutorialEvents::onStart() {
 }
 
 void TutorialEvents::onTriggerEnter(Collider2D& other) {
+    logDebug("Test     " + other.object().tag());
     if (!other.hasTag("Monkey")) return;
     postavljenCollider = false;
     Manage::pauseEnabled = false;
