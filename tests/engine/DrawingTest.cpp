@@ -35,6 +35,17 @@ protected:
     }
 };
 
+TEST_F(DrawingTest, AnOpaqueWallSparesWhatItHidesOnlyWhileItFillsTheScreen) {
+    build(R"(<Mesh name="Behind" at="-30 0 1" model="backpacks/3" scale="2"/>)");
+    Object& wall = build(R"(<Sprite name="Wall" image="white" size="70 32" color="#0000ff"><Opaque/></Sprite>)");
+    build(R"(<Sprite name="Before" at="0 0 -1" image="white" color="#ff0000"/>)");
+    EXPECT_EQ(colourAt({0, 0}), "#ff0000");
+    EXPECT_EQ(service<Graphics>().drawCalls(), 1);
+
+    wall.setX(10);
+    EXPECT_NE(colourAt({-30, 0}), "#000000");
+}
+
 TEST_F(DrawingTest, OrderBlendingOpacityAndClipping) {
     build(R"(<object name="All">
         <Sprite name="Near" at="-20 0 1" image="white" color="#ff0000"/>

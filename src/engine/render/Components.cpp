@@ -4,6 +4,7 @@
 #include "engine/render/ClipBox.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Opacity.h"
+#include "engine/render/Opaque.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +17,7 @@ void addRenderTypes(TypeTable& types) {
     types.add<ClipBox>("ClipBox");
     types.add<MeshRenderer>("Mesh");
     types.add<Opacity>("Opacity");
+    types.add<Opaque>("Opaque");
     types.add<ParticleSystem>("Particles");
     types.add<SpriteMesh>("SpriteMesh");
     types.add<SpriteRenderer>("Sprite");

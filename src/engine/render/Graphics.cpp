@@ -13,6 +13,7 @@
 #include "engine/render/ClipBox.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Opacity.h"
+#include "engine/render/Opaque.h"
 #include "engine/render/Renderer.h"
 
 struct Graphics::Entry {
@@ -21,6 +22,19 @@ struct Graphics::Entry {
     std::optional<Rect> clip;
 
     auto drawingOrder() const { return std::tuple(renderer->sortingLayer(), renderer->order, -z); }
+
+    bool fills(const Rect& view) const {
+        if (opacity < 1 || renderer->color.a < 1 || clip || !renderer->object().tryGet<Opaque>()) return false;
+        const Rect bounds = renderer->bounds();
+        return bounds.contains(view.min) && bounds.contains(view.max);
+    }
+};
+
+/// What one camera draws, back to front.
+struct Graphics::Pass {
+    Camera* camera;
+    std::vector<const Entry*> seen = {};
+    bool fillsScreen = false;
 };
 
 namespace {
@@ -53,7 +67,13 @@ void Graphics::draw(int width, int height) {
 
     entries_.clear();
     for (const Object* root : rootObjects()) gather(*root, 1, std::nullopt);
-    for (Camera* camera : Camera::all()) drawCamera(*camera, letterboxed({width, height}));
+    std::vector<Pass> passes;
+    for (Camera* camera : Camera::all()) {
+        Pass pass = plan(*camera);
+        if (pass.fillsScreen) passes.clear();
+        passes.push_back(std::move(pass));
+    }
+    for (const Pass& pass : passes) drawPass(pass, letterboxed({width, height}));
 
     glDisable(GL_SCISSOR_TEST);
     canvas_->textures_->sweep(sceneIsNew_);
@@ -81,13 +101,8 @@ void Graphics::gather(const Object& object, float opacity, std::optional<Rect> c
     for (const Object* child : object.children()) gather(*child, opacity, clip);
 }
 
-void Graphics::drawCamera(Camera& camera, const Rect& screen) {
+Graphics::Pass Graphics::plan(Camera& camera) const {
     const Rect view = camera.view();
-    const Rect pixels{glm::round(pointIn(screen, camera.viewport.min)), glm::round(pointIn(screen, camera.viewport.max))};
-    const float near = camera.object().position().z;
-    canvas_->begin(pixels, view, near, near + camera.far);
-    if (camera.background.a > 0) paint(camera.background);
-
     std::vector<const Entry*> seen;
     for (const Entry& entry : entries_) {
         if (!camera.sees(entry.renderer->object())) continue;
@@ -98,7 +113,21 @@ void Graphics::drawCamera(Camera& camera, const Rect& screen) {
     }
     std::ranges::stable_sort(seen, {}, &Entry::drawingOrder);
 
-    for (const Entry* entry : seen)
+    const auto wall = std::find_if(seen.rbegin(), seen.rend(), [&](const Entry* entry) { return entry->fills(view); });
+    if (wall == seen.rend()) return {&camera, std::move(seen)};
+    return {&camera, {std::prev(wall.base()), seen.end()}, camera.viewport.size() == Vec2(1)};
+}
+
+void Graphics::drawPass(const Pass& pass, const Rect& screen) {
+    Camera& camera = *pass.camera;
+    const Rect view = camera.view();
+    const Rect pixels{glm::round(pointIn(screen, camera.viewport.min)),
+                      glm::round(pointIn(screen, camera.viewport.max))};
+    const float near = camera.object().position().z;
+    canvas_->begin(pixels, view, near, near + camera.far);
+    if (camera.background.a > 0) paint(camera.background);
+
+    for (const Entry* entry : pass.seen)
         entry->renderer->guarded([this, entry] {
             canvas_->setClip(entry->clip);
             canvas_->opacity_ = entry->opacity;

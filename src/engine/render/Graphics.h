@@ -30,10 +30,12 @@ public:
 
 private:
     struct Entry;
+    struct Pass;
 
     void onSceneLoaded() override { sceneIsNew_ = true; }
     void gather(const Object& object, float opacity, std::optional<Rect> clip);
-    void drawCamera(Camera& camera, const Rect& screen);
+    Pass plan(Camera& camera) const;
+    void drawPass(const Pass& pass, const Rect& screen);
 
     std::unique_ptr<Canvas> canvas_;
     /// What is live in the picture being drawn, in scene order.
