@@ -146,6 +146,26 @@ void setBonusChest(int world, int number, BonusChests::State state) {
     setBonusChests(chests);
 }
 
+void winChest(int world, int number) {
+    if (bonusChests().state(world, number) == BonusChests::State::Collected) return;
+    store().setInt(StoredKeys::unpaidChest(world), number);
+    setBonusChest(world, number, BonusChests::State::Collected);
+}
+
+std::optional<int> unpaidChest(int world) {
+    const int number = store().getInt(StoredKeys::unpaidChest(world));
+    // The chests may have been reset since.
+    if (number < 1 || number > BonusChests::perWorld ||
+        bonusChests().state(world, number) != BonusChests::State::Collected)
+        return std::nullopt;
+    return number;
+}
+
+void markChestPaid(int world) {
+    store().setInt(StoredKeys::unpaidChest(world), 0);
+    store().save();
+}
+
 void reloadTips() {
     StagesParser::LoadingPoruke.clear();
     StagesParser::RedniBrojSlike.clear();

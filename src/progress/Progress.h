@@ -51,6 +51,10 @@ int openEarnedWorlds();
 inline BonusChests bonusChests() { return BonusChests(StagesParser::bonusLevels); }
 void setBonusChests(const BonusChests& chests);
 void setBonusChest(int world, int number, BonusChests::State state);
+/// Marks a chest as collected. The first time, it also owes its rewards until the island map has granted them.
+void winChest(int world, int number);
+std::optional<int> unpaidChest(int world);
+void markChestPaid(int world);
 
 /// Starts the loading tips afresh in the chosen language.
 void reloadTips();

@@ -5,17 +5,12 @@
 #include "progress/LevelResult.h"
 #include "progress/Progress.h"
 
-namespace {
-
-/// A cloud record may be older than the last world, and have no scores for it.
-void extendOwnCloudScores() {
+void SetRandomStarsManager::extendOwnCloudScores() {
     if (!FacebookManager::isLoggedIn()) return;
     for (auto& player : FacebookManager::ListaStructPrijatelja)
         if (player.PrijateljID == FacebookManager::User && player.scores.size() < levelCount)
             player.scores.resize(levelCount);
 }
-
-}  // namespace
 
 void SetRandomStarsManager::onStart() {
     StagesParser::NemaRequiredStars_VratiULevele = false;
@@ -25,7 +20,7 @@ void SetRandomStarsManager::onStart() {
 
 void SetRandomStarsManager::GoBack() {
     if (StagesParser::bonusLevel) {
-        Progress::setBonusChest(currSet, StagesParser::bonusID, BonusChests::State::Collected);
+        Progress::winChest(currSet, StagesParser::bonusID);
         Progress::markChanged();
     } else if (storeLevelResult({currSet, currStage, get<Manage>().starsGained, Manage::points})) {
         if (StagesParser::lastUnlockedWorldIndex == worldCount - 1) extendOwnCloudScores();

@@ -7,6 +7,8 @@ class SetRandomStarsManager : public Component {
 public:
     /// Stores the run's result and opens what it has earned; ends by setting `StagesParser::saving`.
     void GoBack();
+    /// The player's cloud record may be older than the last world, and have no scores for it.
+    static void extendOwnCloudScores();
 
 private:
     void onStart() override;

@@ -29,6 +29,8 @@ constexpr const char* streakDay = "LevelReward";
 
 /// Where the hero stands on a world's island map.
 inline std::string islandStage(int world) { return "TrenutniNivoNaOstrvu" + std::to_string(world); }
+/// The number of a world's chest that was won and has not paid yet.
+inline std::string unpaidChest(int world) { return "UnpaidChest" + std::to_string(world); }
 /// The televisions watched on a world's island map. Unlike `world`, the number in this key counts from 1.
 inline std::string watchedVideos(int world) { return "WatchVideoWorld" + std::to_string(world + 1); }
 
