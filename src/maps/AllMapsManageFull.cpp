@@ -24,7 +24,6 @@ constexpr const char* islandScenes[worldCount] = {"_Mapa 1 Banana", "_Mapa 2 Sav
 constexpr Vec2 unitsPerPixel{1.f / 45, 0};
 constexpr float dragFollow = 0.75f;
 constexpr float cloudsDelay = 1;
-constexpr int loginOrigin = 2;
 
 }  // namespace
 
@@ -163,7 +162,7 @@ void AllMapsManageFull::onUpdate() {
 void AllMapsManageFull::tap(const std::string& name) {
     if (const std::optional<int> world = parseInt(name)) return openWorld(*world);
     dispatchTap(name, {{"ButtonBackToMenu", [&] { backToMenu(); }},
-                       {"FB Login", [&] { makniPopup = SigningIn, signIn(loginOrigin); }},
+                       {"FB Login", [&] { makniPopup = SigningIn, signIn(FacebookManager::AllWorlds); }},
                        {"Button_CheckOK", [&] { closeConnectionCheck(); }}});
 }
 
@@ -181,11 +180,12 @@ void AllMapsManageFull::closeConnectionCheck() {
 }
 
 void AllMapsManageFull::backToMenu() {
-    //WIRE push
+    FacebookManager::pushCloudCopy();
     playSound(PlaySounds::Play_Button_GoBack);
     Scenes::load(SceneIndex::mainMenu);
 }
 
 void AllMapsManageFull::watchVideo() {
-    //WIRE
+    adSdk::AdManager::showVideoForCoins(SubScenePortal::FreeMoneyReward, *this,
+                                        [this](int coins) { start(StagesParser::moneyCounter(coins, coinCounter())); });
 }

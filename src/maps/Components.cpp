@@ -1,5 +1,12 @@
 #include "maps/Components.h"
 
 #include "engine/scene/Type.h"
+#include "maps/AllMapsManageFull.h"
+#include "maps/KameraMovement.h"
+#include "maps/MapTrail.h"
 
-void addMapTypes([[maybe_unused]] TypeTable& types) {}
+void addMapTypes(TypeTable& types) {
+    types.add<AllMapsManageFull>("AllMapsManageFull");
+    types.add<KameraMovement>("KameraMovement");
+    types.add<MapTrail>("MapTrail");
+}

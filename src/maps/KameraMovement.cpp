@@ -14,6 +14,8 @@
 namespace {
 
 constexpr float loginViewportX = 0.91f;
+/// The fourth chest asks the shop what is on sale, which it knows a few frames after its start.
+constexpr float shopStartSeconds = 0.15f;
 constexpr int shopTutorialDue = 2, shopTutorialLevel = 3;
 
 Sprite lookOf(const std::string& reference) { return sceneObject(reference).get<SpriteRenderer>().sprite; }
@@ -68,8 +70,7 @@ void KameraMovement::onStart() {
     layOutInterface();
     pinToViewport(interface_->at("FB Login"), loginViewportX);
     finishStart();
-    // The fourth chest asks the shop, which has to have started.
-    after(0, [this] { openWonChest(); });
+    after(shopStartSeconds, [this] { openWonChest(); });
 }
 
 void KameraMovement::RefreshScene() {

@@ -6,7 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "maps/ChestRewards.h"
 #include "maps/MapScreen.h"
-#include "online/ads/SubScenePortal.h"
+#include "shop/Wardrobe.h"
 
 class Animation;
 class Animator;
@@ -121,13 +121,15 @@ private:
     void hideWatchedTelevisions();
     void tapTelevision(const std::string& name);
     void offerVideo();
-    void declineVideo();
-    void watchVideo(SubScenePortal placement);
+    void leaveTelevision();
+    void watchVideo();
+    void countUpInShop(int coins);
 
     // KameraMovementShop.cpp
     bool tapInShop(const std::string& name);
     void openShop(int tab);
     void closeShop();
+    void leaveShop();
     void tapShopHouse();
     Routine runShopTutorial();
     /// "Move the arrow to the item".
@@ -138,7 +140,6 @@ private:
     void showItem(Object& slot) const;
     /// "Give him the item".
     void DajMuItem();
-    void showShopPowerUps();
 
     Ref<Object> _GUI;
     /// The map's corners: "bottom left", "bottom right" and "top right".
@@ -169,7 +170,8 @@ private:
     /// Shown or about to be, and not yet granted.
     std::vector<Reward> rewards_;
     /// "The fourth chest's reward": a wardrobe tab, and the "index of the reward" in it.
-    int cetvrtiKovcegNagrada = 0, indexNagradeZaCetvrtiKovceg = -1;
+    Wardrobe::Category cetvrtiKovcegNagrada = Wardrobe::Hats;
+    int indexNagradeZaCetvrtiKovceg = Wardrobe::none;
 
     /// "Televisions", by number, and the "current" one's.
     std::vector<Ref<Object>> Televizori;

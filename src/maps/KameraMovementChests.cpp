@@ -141,7 +141,6 @@ void KameraMovement::DodeliNagrade() {
     }
     Progress::markChestPaid(world());
     Progress::markChanged();
-    showShopPowerUps();
 }
 
 void KameraMovement::collectRewards() {

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr std::string_view cardPrefix = "Level";
-constexpr int loginOrigin = 3;
 /// The tip that the loading screen shows before level 2.
 constexpr int lastTutorialTip = 3;
 /// How far the missions make way for the friends' board.
@@ -28,11 +27,12 @@ constexpr float boardRoom = 7.6f;
 
 void KameraMovement::tap(const std::string& name) {
     if (tapInShop(name)) return;
-    const auto online = [this](std::function<void()> action) {
+    const auto invite = [this] {
         makniPopup = Online;
-        whenOnline(*this, std::move(action));
+        whenOnline(*this, [] { FacebookManager::FacebookObject->FaceInvite(); });
     };
     const auto back = PlaySounds::Play_Button_GoBack;
+    // clang-format off
     dispatchTap(name, {
         {startingWith("Level"), [&] { tapLevel(name); }},
         {"ButtonBackToWorlds", [&] { leaveForAllMaps(); }},
@@ -41,18 +41,15 @@ void KameraMovement::tap(const std::string& name) {
         {"Button_UnlockBonusNO", [&] { close(Unlock); }},
         {"Button_CollectReward", [&] { collectRewards(); }},
         {containing("tvtv"), [&] { tapTelevision(name); }},
-        {"Button_WatchVideoYES", [&] { watchVideo(SubScenePortal::MapFreeMoneyReward); }},
-        {"Button_WatchVideoNO", [&] { declineVideo(); }},
-        {"ShopFCWatchVideo", [&] { makniPopup = Online, watchVideo(SubScenePortal::ShopFreeMoneyReward); }},
-        {"FCWatchVideo", [&] { makniPopup = Online, watchVideo(SubScenePortal::FreeMoneyReward); }},
+        {"Button_WatchVideoYES", [&] { watchVideo(); }},
+        {"Button_WatchVideoNO", [&] { leaveTelevision(); }},
         {"Button_MissionCancel", [&] { cancelMission(); }},
         {"Button_MissionPlay", [&] { playLevel(); }, back},
-        {"FB Login", [&] { makniPopup = Online, signIn(loginOrigin); }},
-        {startingWith("Friends Level"), [&] { online([] { FacebookManager::FacebookObject->FaceInvite(); }); }},
-        {"ShopFCMarrowvaleLikePage", [&] { online([] {}); }},
-        {"ShopFCOrvantelLikePage", [&] { online([] {}); }},
+        {"FB Login", [&] { makniPopup = Online, signIn(FacebookManager::IslandMap); }},
+        {startingWith("Friends Level"), invite},
         {"Button_CheckOK", [&] { endOnlineAction(None); }},
     });
+    // clang-format on
 }
 
 void KameraMovement::goBack() {

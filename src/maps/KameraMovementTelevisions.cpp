@@ -6,6 +6,7 @@
 #include "online/ads/AdManager.h"
 #include "progress/Progress.h"
 #include "progress/StoredKeys.h"
+#include "shop/ShopManagerFull.h"
 #include "ui/CheckInternetConnection.h"
 #include "ui/Labels.h"
 #include "ui/PlaySounds.h"
@@ -47,21 +48,23 @@ void KameraMovement::offerVideo() {
     open(Video);
 }
 
-void KameraMovement::declineVideo() {
+void KameraMovement::leaveTelevision() {
     playSound(PlaySounds::Play_Button_GoBack);
     close(Video);
     prejasiTelevizor = !std::exchange(televizorIzabrao, false);
     if (prejasiTelevizor) startWalk();
 }
 
-void KameraMovement::watchVideo(SubScenePortal placement) {
-    adSdk::AdManager::Instance()->requestShowRewardAd(placement, [self = Ref(*this)](bool earned) {
-        if (!earned) return;
-        Progress::addCoins(StagesParser::watchVideoReward);
-        if (!self) return;
-        self->start(StagesParser::moneyCounter(StagesParser::watchVideoReward, self->coinCounter()));
-        if (makniPopup == Video) self->declineVideo();
+void KameraMovement::watchVideo() {
+    adSdk::AdManager::showVideoForCoins(SubScenePortal::MapFreeMoneyReward, *this, [this](int coins) {
+        countUpInShop(coins);
+        start(StagesParser::moneyCounter(coins, coinCounter()));
+        if (makniPopup == Video) leaveTelevision();
     });
+}
+
+void KameraMovement::countUpInShop(int coins) {
+    start(StagesParser::moneyCounter(coins, ShopManagerFull::ShopObject->coinText()));
 }
 
 void KameraMovement::checkConnectionForWatchVideo() {
@@ -90,6 +93,6 @@ void KameraMovement::WatchVideoCallback(int value) {
         start(StagesParser::moneyCounter(televisionCoins, coinCounter()));
     } else if (makniPopup == Online) {
         Progress::addCoins(StagesParser::watchVideoReward);
-        //WIRE shop counter
+        countUpInShop(StagesParser::watchVideoReward);
     }
 }

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextMesh.h"
-#include "online/FacebookManager.h"
 #include "progress/Progress.h"
 #include "ui/CheckInternetConnection.h"
 #include "ui/Doors.h"
@@ -29,7 +28,7 @@ Routine MapScreen::UcitajOstrvo(std::string scene) {
 void MapScreen::showTotals() const {
     setNumber(coinCounter(), StagesParser::currentMoney);
     setNumber(interface_->at("_TopLeft/PTS/PTS Number"), StagesParser::currentPoints);
-    setLabel(*interface_, "Bananas/Banana Number", std::to_string(StagesParser::currentBananas), Fit::Off);
+    setNumber(interface_->at("_TopLeft/BananaHolder/Bananas/Banana Number"), StagesParser::currentBananas);
 }
 
 void MapScreen::pinToViewport(Object& element, float viewportX) const {
@@ -57,9 +56,9 @@ void MapScreen::refreshSharedTexts() {
     Progress::reloadTips();
 }
 
-void MapScreen::signIn(int origin) {
+void MapScreen::signIn(FacebookManager::Origin origin) {
     whenOnline(*this, [origin] {
         playSound(PlaySounds::Play_Button_OpenLevel);
-        (void)origin; //WIRE
+        FacebookManager::FacebookObject->signInFrom(origin);
     });
 }

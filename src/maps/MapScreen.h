@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "maps/MapPan.h"
+#include "online/FacebookManager.h"
 #include "ui/TapTracker.h"
 
 class Camera;
@@ -32,7 +33,7 @@ protected:
     /// What both do last after a cloud merge, which may have changed the language.
     static void refreshSharedTexts();
     /// Signs in if there is a connection. `origin` tells the social manager which screen to give back.
-    void signIn(int origin);
+    void signIn(FacebookManager::Origin origin);
 
     /// "Small delay before the shop part of CompareScores is called".
     void MaliDelayPreNegoDaSePozoveCompareScoresShopDeo();

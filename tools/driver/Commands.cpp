@@ -9,6 +9,8 @@
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/TextMesh.h"
+#include "ui/SceneIndex.h"
+#include "progress/StagesParser.h"
 
 namespace {
 
@@ -87,6 +89,13 @@ void untilScene(Driver& driver, Arguments a) {
     driver.step();
 }
 
+void openIsland(Driver& driver, Arguments a) {
+    if (!driver.runUntil([] { return StagesParser::stagesLoaded; })) throw Error("the game has not started");
+    StagesParser::currSetIndex = std::clamp(whole(a[0]), 1, worldCount) - 1;
+    Scenes::load(SceneIndex::islandMap(StagesParser::currSetIndex));
+    driver.step(2);
+}
+
 /// The first command whose name the line begins with is the one that runs.
 struct Command {
     std::string_view name;
@@ -104,6 +113,7 @@ constexpr Command commands[] = {
      [](Driver&, Arguments a) { Time::setDate(parsed(platform::DateTime::parse(a[0] + " " + a[1]), a[0])); }},
     {"boot", 0, [](Driver& d, Arguments) { d.boot(); }},
     {"scene", 1, [](Driver& d, Arguments a) { d.openScene(a[0]); }},
+    {"island", 1, openIsland},
     {"wait", 1, [](Driver& d, Arguments a) { d.run(number(a[0])); }},
     {"until scene", 1, untilScene},
     {"until", -1, [](Driver& d, Arguments a) { await(d, a, 30); }},
