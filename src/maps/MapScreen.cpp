@@ -48,7 +48,7 @@ void MapScreen::finishStart() {
 }
 
 void MapScreen::MaliDelayPreNegoDaSePozoveCompareScoresShopDeo() {
-    //WIRE StagesParser::Instance()->ShopDeoIzCompareScores();
+    StagesParser::Instance()->object().send("ShopDeoIzCompareScores");
 }
 
 void MapScreen::refreshSharedTexts() {
