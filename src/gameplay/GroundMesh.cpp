@@ -10,6 +10,7 @@ constexpr float tile = 288 * pixel;
 constexpr float lipAbove = 16 * pixel, lipBelow = 80 * pixel;
 constexpr float capInside = 32 * pixel, capOutside = 16 * pixel;
 constexpr float sideInside = 28 * pixel, sideOutside = 4 * pixel;
+constexpr float sideFade = 2;
 
 float tileStart(float value) { return std::floor(value / tile) * tile; }
 
@@ -34,6 +35,11 @@ std::vector<Strip> cutAtTiles(const Ground::Plateau& plateau) {
             if (cuts[k].x > cuts[k - 1].x) strips.push_back({cuts[k - 1], cuts[k]});
     }
     return strips;
+}
+
+/// Shortens a lip, whose square corner would show behind the round cap.
+void tuckUnderCap(Vec2& end, Vec2 inland) {
+    end = lerpClamped(end, inland, capInside / 2 / std::abs(inland.x - end.x));
 }
 
 class Builder {
@@ -68,7 +74,12 @@ public:
     /// `facing` is 1 for a cliff that faces right and -1 for one that faces left.
     void addSide(Vec2 edge, float facing, float foot) {
         const float inner = edge.x - facing * sideInside, outer = edge.x + facing * sideOutside;
-        for (float y = foot - lipBelow / 2; y < edge.y - lipAbove; y += tile) {
+        // Below the lower ground's lip it fades into the body.
+        const float start = foot - lipBelow / 2, end = start - sideFade, endV = 1 - sideFade / tile;
+        const Color clear = Color().withAlpha(0);
+        mesh_.addQuad(side_, {{inner, end}, {0, endV}, clear}, {{outer, end}, {1, endV}, clear},
+                      {{outer, start}, {1, 1}}, {{inner, start}, {0, 1}});
+        for (float y = start; y < edge.y - lipAbove; y += tile) {
             const float top = std::min(y + tile, edge.y - lipAbove), v = (top - y) / tile;
             mesh_.addQuad(side_, {{inner, y}, {0, 0}}, {{outer, y}, {1, 0}}, {{outer, top}, {1, v}},
                           {{inner, top}, {0, v}});
@@ -100,12 +111,7 @@ void buildGroundMesh(SpriteMesh& mesh, const std::vector<Ground::Plateau>& plate
                      const std::string& world) {
     mesh.clear();
     Builder builder(mesh, world);
-    std::vector<Strip> surface;
-    for (const Ground::Plateau& plateau : plateaus) {
-        const std::vector<Strip> strips = cutAtTiles(plateau);
-        builder.addBody(strips, bottom);
-        surface.insert(surface.end(), strips.begin(), strips.end());
-    }
+    for (const Ground::Plateau& plateau : plateaus) builder.addBody(cutAtTiles(plateau), bottom);
     for (std::size_t i = 1; i < plateaus.size(); ++i) {
         const Vec2 before = plateaus[i - 1].back(), after = plateaus[i].front();
         if (before.y > after.y)
@@ -113,7 +119,13 @@ void buildGroundMesh(SpriteMesh& mesh, const std::vector<Ground::Plateau>& plate
         else
             builder.addSide(after, -1, before.y);
     }
-    for (const Strip& strip : surface) builder.addLip(strip);
+    for (std::size_t i = 0; i < plateaus.size(); ++i) {
+        Ground::Plateau line = plateaus[i];
+        if (i > 0 && plateaus[i - 1].back().y < line.front().y) tuckUnderCap(line.front(), line[1]);
+        if (i + 1 < plateaus.size() && plateaus[i + 1].front().y < line.back().y)
+            tuckUnderCap(line.back(), line[line.size() - 2]);
+        for (const Strip& strip : cutAtTiles(line)) builder.addLip(strip);
+    }
     for (std::size_t i = 1; i < plateaus.size(); ++i) {
         const Ground::Plateau &before = plateaus[i - 1], &after = plateaus[i];
         if (before.back().y > after.front().y)
