@@ -46,6 +46,20 @@ TEST_F(DrawingTest, AnOpaqueWallSparesWhatItHidesOnlyWhileItFillsTheScreen) {
     EXPECT_NE(colourAt({-30, 0}), "#000000");
 }
 
+TEST_F(DrawingTest, AStillFigureIsWholeAfterComingIntoViewAndFollowsATurn) {
+    Object& icon = build(R"(<Mesh name="Icon" at="32 0" model="backpacks/4" scale="6" still="true"/>)");
+    build(R"(<Mesh name="Live" at="-16 0" model="backpacks/4" scale="6"/>)");
+    driver.draw();
+    icon.setX(0);
+    const auto greenAt = [this](Vec2 point) { return std::stoi(colourAt(point).substr(3, 2), nullptr, 16); };
+    for (const Vec2 point : {Vec2(2.5f, 4.5f), Vec2(2.5f, -2), Vec2(-2.5f, 4.5f), Vec2(5, 6)})
+        EXPECT_NEAR(greenAt(point), greenAt(point - Vec2(16, 0)), 2) << point.x << " " << point.y;
+
+    const std::string nose = colourAt({2.5f, 4.5f});
+    icon.setRotation(fromEuler({0, 0, 180}));
+    EXPECT_NE(colourAt({2.5f, 4.5f}), nose);
+}
+
 TEST_F(DrawingTest, OrderBlendingOpacityAndClipping) {
     build(R"(<object name="All">
         <Sprite name="Near" at="-20 0 1" image="white" color="#ff0000"/>

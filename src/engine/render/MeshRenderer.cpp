@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/mesh/FigurePainter.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/scene/Type.h"
@@ -16,6 +17,7 @@ void MeshRenderer::describe(Type<MeshRenderer>& type) {
         .field("model", &MeshRenderer::modelName_)
         .field("skeleton", &MeshRenderer::skeleton_)
         .field("texture", &MeshRenderer::texture)
+        .field("still", &MeshRenderer::still_)
         .content(&MeshRenderer::loadModel);
 }
 
@@ -31,6 +33,7 @@ void MeshRenderer::setModel(const std::string& name) {
     }
     modelName_ = name;
     model_ = model;
+    snapshot_ = {};
     bones_ = std::move(bones);
     if (figure_) figure_ = findFigure();
 }
@@ -97,5 +100,19 @@ void MeshRenderer::draw(Canvas& canvas) const {
     std::vector<FigurePainter::Piece> pieces;
     for (const MeshRenderer* renderer : ledRenderers())
         pieces.push_back({renderer->model_, renderer->pose(), renderer->color, renderer->texture});
-    if (!pieces.empty()) service<FigurePainter>().paint(canvas, pieces, extent(), object().worldMatrix());
+    if (pieces.empty()) return;
+    const Mat4& placement = object().worldMatrix();
+    if (!still_) return service<FigurePainter>().paint(canvas, pieces, extent(), placement);
+
+    const Vec2 origin = object().position();
+    if (const glm::mat3 axes = glm::mat3(placement) * canvas.pixelsPerUnit(); axes != snapshot_.axes) {
+        Rect area = extent();
+        Sprite picture = service<FigurePainter>().photograph(canvas, pieces, area, placement);
+        snapshot_ = {std::move(picture), {area.min - origin, area.max - origin}, axes};
+    }
+    if (!snapshot_.picture) return;
+    const auto corner = [&](float u, float v) {
+        return Canvas::Corner{origin + snapshot_.area.min + snapshot_.area.size() * Vec2(u, v), {u, v}};
+    };
+    canvas.add(snapshot_.picture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
 }

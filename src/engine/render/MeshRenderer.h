@@ -12,7 +12,7 @@ struct Model;
 /// The renderers at and below one skeleton are a figure, which the first of them that is shown draws whole.
 class MeshRenderer : public Renderer {
 public:
-    /// Fields: model, skeleton, texture.
+    /// Fields: model, skeleton, texture, still.
     static void describe(Type<MeshRenderer>& type);
 
     const std::string& model() const;
@@ -37,6 +37,19 @@ private:
     std::vector<const MeshRenderer*> ledRenderers() const;
     /// The world matrix of each of the model's bones; all zeros for a hidden one.
     std::vector<Mat4> pose() const;
+
+    /// The picture of a still figure, and what it was taken for.
+    struct Snapshot {
+        Sprite picture;
+        /// From the object's position.
+        Rect area;
+        /// The object's turn and scale, in screen pixels.
+        glm::mat3 axes{0};
+    };
+
+    /// Its looks never change, so it is painted only when it turns or its size on the screen changes.
+    bool still_ = false;
+    mutable Snapshot snapshot_;
 
     std::string modelName_;
     const Model* model_ = nullptr;

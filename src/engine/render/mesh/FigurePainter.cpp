@@ -112,11 +112,23 @@ void FigurePainter::paint(Canvas& canvas, const std::vector<Piece>& pieces, cons
     const float opacity = canvas.opacity() * pieces.front().color.a;
     if (opacity <= 0) return;
     canvas.flush();
-    if (!stage_.open(canvas, area)) return;
+    if (!stage_.open(area, canvas.view(), canvas.pixelsPerUnit())) return;
+    paintPieces(canvas, pieces, placement);
+    stage_.close(canvas, opacity);
+}
+
+Sprite FigurePainter::photograph(Canvas& canvas, const std::vector<Piece>& pieces, Rect& area, const Mat4& placement) {
+    canvas.flush();
+    if (!stage_.open(area, area, canvas.pixelsPerUnit())) return {};
+    paintPieces(canvas, pieces, placement);
+    area = stage_.area();
+    return stage_.closeAndKeep();
+}
+
+void FigurePainter::paintPieces(Canvas& canvas, const std::vector<Piece>& pieces, const Mat4& placement) {
     const bool fine = std::cbrt(std::abs(volumeOf(placement))) * canvas.pixelsPerUnit() > closeUp;
     for (const Piece& piece : pieces)
         paintPiece(canvas, piece, Mesh::of(*piece.model, fine), {stage_.area().centre(), placement[3].z});
-    stage_.close(canvas, opacity);
 }
 
 void FigurePainter::paintPiece(Canvas& canvas, const Piece& piece, const Mesh& mesh, Vec3 centre) {

@@ -49,9 +49,7 @@ Stage::~Stage() {
     glDeleteFramebuffers(1, &framebuffer_);
 }
 
-bool Stage::open(const Canvas& canvas, const Rect& area) {
-    const Rect& view = canvas.view();
-    const float scale = canvas.pixelsPerUnit();
+bool Stage::open(const Rect& area, const Rect& view, float scale) {
     const Vec2 low = glm::floor((glm::max(area.min, view.min) - view.min) * scale) - 1.f;
     const Vec2 high = glm::ceil((glm::min(area.max, view.max) - view.min) * scale) + 1.f;
     if (!(low.x < high.x && low.y < high.y)) return false;
@@ -79,7 +77,7 @@ bool Stage::open(const Canvas& canvas, const Rect& area) {
     return true;
 }
 
-void Stage::close(Canvas& canvas, float opacity) {
+void Stage::leave() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outerFramebuffer_);
     std::apply(glViewport, outerViewport_);
     std::apply(glScissor, outerScissor_);
@@ -87,7 +85,26 @@ void Stage::close(Canvas& canvas, float opacity) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
+}
 
+Sprite Stage::closeAndKeep() {
+    const auto rowBytes = std::ptrdiff_t{4} * used_.x;
+    std::vector<std::uint8_t> upward(rowBytes * used_.y), rgba;
+    int outerSource = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &outerSource);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glReadPixels(0, 0, used_.x, used_.y, GL_RGBA, GL_UNSIGNED_BYTE, upward.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, outerSource);
+    leave();
+
+    // A texel is either solid or empty, so premultiplied and straight colours are the same.
+    for (auto rowEnd = upward.end(); rowEnd != upward.begin(); rowEnd -= rowBytes)
+        rgba.insert(rgba.end(), rowEnd - rowBytes, rowEnd);
+    return Sprite::fromPixels(used_.x, used_.y, std::move(rgba));
+}
+
+void Stage::close(Canvas& canvas, float opacity) {
+    leave();
     const Rect corners = area_.transformed(canvas.viewProjection());
     const Vec2 used = Vec2(used_) / Vec2(capacity_);
     program_.use();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/Sprite.h"
 
 class Canvas;
 
@@ -14,14 +15,18 @@ public:
     Stage();
     ~Stage();
 
-    /// Sends what is drawn next to an empty stage that holds the visible part of `area`. False when there is none.
-    bool open(const Canvas& canvas, const Rect& area);
+    /// Sends what is drawn next to an empty stage that holds the part of `area` within `view`, at `scale` screen pixels
+    /// to the unit. False when there is none.
+    bool open(const Rect& area, const Rect& view, float scale);
     /// What the open stage holds, in world units; its edges lie between the screen's pixels.
     const Rect& area() const { return area_; }
     /// Goes back to the canvas and lays the picture on it.
     void close(Canvas& canvas, float opacity);
+    /// Goes back to the canvas, and gives the picture instead.
+    Sprite closeAndKeep();
 
 private:
+    void leave();
     void reserve(glm::ivec2 size);
 
     ShaderProgram program_;
