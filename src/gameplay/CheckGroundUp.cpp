@@ -1,12 +1,12 @@
 #include "gameplay/CheckGroundUp.h"
 
-#include "gameplay/MonkeyController2D.h"
+#include "gameplay/HeroController.h"
 #include "gameplay/Platforms.h"
 
-void CheckGroundUp::onAwake() { player = object().up().get<MonkeyController2D>(); }
+void CheckGroundUp::onAwake() { player = object().up().get<HeroController>(); }
 
 bool CheckGroundUp::letsPass(const Collider2D& other) const {
-    using enum MonkeyController2D::State;
+    using enum HeroController::State;
     const auto state = player->state;
     return (state == jumped || state == climbUp || state == wasted) && !player->isSliding && !other.hasTag("Finish");
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-class MonkeyController2D;
+class HeroController;
 
 /// A trigger round the hero's upper body, which makes the hero's own collider a trigger before it would bump into a
 /// one-way platform.
@@ -18,5 +18,5 @@ private:
     bool letsPass(const Collider2D& other) const;
     bool isAbove(const Collider2D& other) const;
 
-    Ref<MonkeyController2D> player;
+    Ref<HeroController> player;
 };

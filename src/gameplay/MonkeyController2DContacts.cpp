@@ -6,32 +6,20 @@
 #include "gameplay/DestroySpearGorilla.h"
 #include "gameplay/LianaAnimationEvent.h"
 #include "gameplay/MonkeyController2D.h"
-#include "gameplay/Platforms.h"
 #include "gameplay/RunWithSpeed.h"
 #include "level/Manage.h"
 #include "ui/PlaySounds.h"
 
 namespace {
 
-constexpr std::string_view groundTag = "Footer", bounceWallTag = "ZidZaOdbijanje", plainWallTag = "WallHit";
+constexpr std::string_view plainWallTag = "WallHit";
 
 /// The upward part of a normal: of a slope to run on, and of a rim that a falling hero can still come to rest on.
 constexpr float floorNormal = 0.7f, rimNormal = 0.2f;
 /// Faster than this away from a surface, the hero is leaving it.
 constexpr float partingSpeed = 1;
-/// Ground met while `proveraGround` is above this is still the ground of the take-off.
-constexpr int earliestLanding = 11;
-constexpr float wallDrag = 5;
 constexpr float impactSeconds = 0.25f, enemyPassSeconds = 1, lianaSeconds = 0.6f;
-/// How far the feet may be in a platform and still stand on it, on entering and on leaving it.
-constexpr float enteringSlack = 0.25f, leavingSlack = 0.2f;
-
-/// A vertical line, relative to the hero's feet.
-struct Probe {
-    float x, top, bottom;
-};
-constexpr Probe groundAhead{4.4f, 1.2f, -3.2f}, groundUnderfoot{0.2f, 0.1f, -0.65f};
-constexpr Vec2 dropProbeStart{2.3f, 1.25f};
+constexpr float lianaFollow = 0.25f;
 
 bool isSide(const Collision2D& collision) { return std::abs(collision.normal.y) < floorNormal; }
 
@@ -160,29 +148,14 @@ void MonkeyController2D::showImpact() {
 void MonkeyController2D::DisableImpact() { at("Impact").setActive(false); }
 
 void MonkeyController2D::checkForEdge() {
-    const auto finds = [this](Probe probe) {
-        return static_cast<bool>(
-            Physics2D::linecast(feet() + Vec2(probe.x, probe.top), feet() + Vec2(probe.x, probe.bottom), whatIsGround));
-    };
-    if (finds(groundUnderfoot) || finds(groundAhead)) return;
-    state = State::jumped;
-    animator->setBool("Landing", false);
-    animator->play(fall_State);
-    setDust(false);
-    if (!finds({dropProbeStart.x, dropProbeStart.y, -Camera::main().size})) startLoweringCamera();
+    if (!hasGroundToRunOn()) fallOffEdge(isAboveDeepDrop());
 }
 
 void MonkeyController2D::clingToWall() {
     if (isOutOfPlay() || state == State::preNegoDaSeOdbije) return;
-    state = State::saZidaNaZid;
     endFlight();
     stopLoweringCamera();
-    setDust(false);
-    inAir = false;
-    heCanJump = true;
-    body().setDrag(wallDrag);
-    klizanje->play();
-    animator->play(slide_State);
+    slideOnWall();
 }
 
 void MonkeyController2D::onTriggerEnter(Collider2D& other) {
@@ -191,15 +164,13 @@ void MonkeyController2D::onTriggerEnter(Collider2D& other) {
         other.setEnabled(false);
         Finish();
     } else if (other.hasTag(groundTag) && platforms.has(other.object().layer())) {
-        if (topOf(other.object()) < feet().y + enteringSlack && triggerCheckDownTrigger && triggerCheckDownBehind)
-            collider().setTrigger(false);
+        if (comesDownOn(other.object())) collider().setTrigger(false);
     } else if (other.hasTag("Enemy")) {
         touchEnemy(other.object(), true);
     } else if (other.hasTag("0_Plan")) {
         other.get<RunWithSpeed>().setEnabled(true);
     } else if (other.hasTag("SaZidaNaZid")) {
-        saZidaNaZid = !saZidaNaZid;
-        if (!saZidaNaZid && !isOutOfPlay() && state != State::lijana) state = State::jumped;
+        passWallMarker();
     } else if (other.hasTag("Lijana")) {
         grabLiana(other);
     }
@@ -207,18 +178,7 @@ void MonkeyController2D::onTriggerEnter(Collider2D& other) {
 
 void MonkeyController2D::onTriggerExit(Collider2D& other) {
     if (!other.hasTag(groundTag) || !platforms.has(other.object().layer())) return;
-    if (topOf(other.object()) < groundCheck->position().y + leavingSlack ||
-        bottomOf(other.object()) > ceilingCheck->position().y)
-        collider().setTrigger(false);
-}
-
-// The trigger rules alone let a fast fall skip the next platform, and can leave the hero a trigger among none.
-void MonkeyController2D::turnSolidAgain() {
-    const auto isPlatform = [this](const Collider2D* other) { return platforms.has(other->object().layer()); };
-    if (std::ranges::any_of(collider().touching(), isPlatform)) return;
-    const float fall = -body().velocity().y * Time::delta();
-    const bool aboutToLand = fall > 0 && Physics2D::linecast(feet(), feet() - Vec2(0, fall + enteringSlack), platforms);
-    if (aboutToLand || platformSensor->touching().empty()) collider().setTrigger(false);
+    if (isClearOf(other.object())) collider().setTrigger(false);
 }
 
 void MonkeyController2D::grabLiana(Collider2D& liana) {
@@ -239,7 +199,7 @@ void MonkeyController2D::grabLiana(Collider2D& liana) {
     maxSpeedX = jumpSpeedX = 0;
     invoke("OtkaciMajmuna", lianaSeconds);
     Component::stop(lianaRoutine);
-    start(pratiLijanaTarget(target), lianaRoutine);
+    start(pratiLijanaTarget(target, lianaFollow), lianaRoutine);
     liana.object().child(0).get<Animator>().play("Glide_liana");
 }
 

@@ -1,7 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/BoxCollider.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
@@ -14,22 +13,12 @@
 namespace {
 
 constexpr float swipeOfScreenHeight = 1 / 16.f;
-/// A swoop from higher than this above the ground is a powerful one.
-constexpr float powerfulHeight = 20;
-constexpr float glideDrag = 7.5f;
-constexpr float holdSecondsInAir = 1, holdSecondsOnGround = 2;
-constexpr float firstBoost = 3, boostForVoice = 1.5f;
+constexpr float boostForVoice = 1.5f;
 constexpr float voiceDelay = 0.35f;
-constexpr int takeOffPuffs = 20;
 
 constexpr auto interfaceButtons =
     std::to_array<std::string_view>({"Pause Button", "Play Button_Pause", "Buy Button", "ButtonMain_NoMoreLives",
                                      "Restart Button_Pause", "Menu Button_Pause"});
-
-void soundTakeOff() {
-    playSound(PlaySounds::Stop_Run);
-    playSound(PlaySounds::Play_Jump);
-}
 
 }  // namespace
 
@@ -56,32 +45,17 @@ void MonkeyController2D::requestSwoop() {
 }
 
 void MonkeyController2D::readAirInput() {
-    if (DupliSkok && mozeDaSkociOpet && hasJumped) readDoubleJump();
+    readDoubleJump();
     readGlideAndSwoop();
 
     if (KontrolisaniSkok) {
         if (korakce < boostForVoice && !std::exchange(pustenVoiceJump, true)) PustiVoiceJump();
-        if (jumpControlled && (!HeroButton::held() || Time::now() - duzinaPritiskaZaSkok > holdSecondsInAir)) {
+        if (heldJumpIsOver()) {
             endHeldJump();
             endGlide();
         }
     }
     setDust(false);
-}
-
-void MonkeyController2D::readDoubleJump() {
-    const auto& touches = input().touches;
-    if (HeroButton::pressed())
-        soundTakeOff();
-    else if (touches.size() > 1 && touches[1].phase == Touch::Phase::Began)
-        disableGlide = true;
-    else
-        return;
-    doubleJump = true;
-    swoosh = false;
-    animator->setBool("DoubleJump", true);
-    animator->setBool("Glide", false);
-    body().setDrag(0);
 }
 
 void MonkeyController2D::readGlideAndSwoop() {
@@ -102,18 +76,15 @@ void MonkeyController2D::readGlideAndSwoop() {
     }
 
     if (swipedDown()) {
-        const Vec2 from = groundCheck->position();
-        if (!Physics2D::linecast(from, from - Vec2(0, powerfulHeight), whatIsGround)) {
+        if (isHighAboveGround()) {
             powerfullImpact = true;
             zutiGlowSwooshVisoki->setActive(true);
         }
         requestSwoop();
     }
     if (HeroButton::held() && Glide && canGlide && !disableGlide) {
-        if (!animator->getBool("Glide")) animator->play(glide_start_State);
-        animator->setBool("Glide", true);
+        spreadArms();
         body().setVelocity({maxSpeedX, body().velocity().y});
-        body().setDrag(glideDrag);
         trail->time = trailTime;
         soundGlide();
     }
@@ -121,25 +92,14 @@ void MonkeyController2D::readGlideAndSwoop() {
 
 void MonkeyController2D::readRunningInput() {
     if (KontrolisaniSkok && HeroButton::pressed() && tapIsForHero()) {
-        state = State::jumped;
+        takeOff({maxSpeedX, maxSpeedY});
         grounded = false;
-        inAir = jumpControlled = jumpHolding = true;
+        jumpHolding = true;
         proveraGround = groundTestPause;
-        korakce = firstBoost;
-        duzinaPritiskaZaSkok = Time::now();
-        body().setVelocity({maxSpeedX, maxSpeedY});
-        soundTakeOff();
         if (PlaySounds::soundOn) invoke("PustiVoiceJump", voiceDelay);
-        showTakeOff();
     }
     if (HeroButton::released() || Time::now() - duzinaPritiskaZaSkok > holdSecondsOnGround) endHeldJump();
     setDust(true);
-}
-
-void MonkeyController2D::showTakeOff() {
-    animator->play(jump_State);
-    animator->setBool("Landing", false);
-    particleSkok->emit(takeOffPuffs);
 }
 
 void MonkeyController2D::readLianaInput() {
@@ -160,11 +120,5 @@ void MonkeyController2D::readLianaInput() {
 }
 
 void MonkeyController2D::readWallInput() {
-    if (!input().pointerDown || !heCanJump || inAir || !tapIsForHero()) return;
-    jump = inAir = true;
-    soundTakeOff();
-    showTakeOff();
-    klizanje->stop();
-    body().setDrag(0);
-    turnRound();
+    if (input().pointerDown && heCanJump && !inAir && tapIsForHero()) jumpOffWall();
 }

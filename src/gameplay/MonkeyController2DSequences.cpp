@@ -1,7 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/BoxCollider.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/CameraFollow2D_new.h"
@@ -12,14 +11,13 @@ namespace {
 
 constexpr std::string_view killStars = "Particles/HolderKillStars", blinkRoutine = "blink";
 
-constexpr float slideBack = 5, firstGroundCheck = 0.5f, starsDelay = 1.75f;
+constexpr float firstGroundCheck = 0.5f, starsDelay = 1.75f;
 constexpr Vec2 deathThrow{-8, 30}, deathBounce{-4, 22};
 constexpr float bounceSeconds = 0.65f, lyingSeconds = 0.35f;
 
 constexpr float continueLeap = 50, blinkSeconds = 3;
 constexpr int blinkFrames = 3;
 
-constexpr float lianaFollow = 0.25f;
 constexpr Vec2 lianaThrow{1000, 2500};
 
 constexpr float braking = 0.2f, standstill = 0.1f;
@@ -78,18 +76,6 @@ void MonkeyController2D::majmunUtepan() {
     endPowerUps();
     start(slowDown(), deathRoutines);
     start(checkGrounded(), deathRoutines);
-}
-
-Routine MonkeyController2D::slowDown() {
-    // The slide sets the position, so it must end before any ground behind.
-    const Vec2 knees = feet() + Vec2(0, halfWidth);
-    const Hit2D behind = Physics2D::linecast(knees, knees - Vec2(slideBack + halfWidth, 0), whatIsGround);
-    const float end = behind ? std::min(behind.point.x + halfWidth, knees.x) : knees.x - slideBack;
-    constexpr float rate = 0.5f, lastFraction = 0.5f;
-    for (float t = 0; t < lastFraction; t += rate * Time::delta()) {
-        if (Time::delta() > 0) object().setX(lerpClamped(feet().x, end, t));
-        co_await nextFrame();
-    }
 }
 
 Routine MonkeyController2D::checkGrounded() {
@@ -170,13 +156,6 @@ Routine MonkeyController2D::blink() {
     invincible = false;
 }
 
-Routine MonkeyController2D::pratiLijanaTarget(Ref<Object> target) {
-    while (target) {
-        if (Time::delta() > 0) object().setXY(lerpClamped(feet(), Vec2(target->position()), lianaFollow));
-        co_await nextFrame();
-    }
-}
-
 void MonkeyController2D::OtkaciMajmuna() {
     if (state != State::lijana) return;
     letGo();
@@ -246,7 +225,5 @@ void MonkeyController2D::RestoreMaxSpeed() {
     maxSpeedX = runOffSpeed;
     invoke("NotifyManagerForFinish", runOffSeconds);
 }
-
-void MonkeyController2D::NotifyManagerForFinish() { manage->send("ShowWinScreen"); }
 
 void MonkeyController2D::TurnOnKinematic() { body().setKinematic(true); }
