@@ -100,6 +100,8 @@ private:
     void onTap(const std::string& name);
     void onBackKey();
     void togglePause(bool withAd);
+    void onApplicationPause(bool paused) override;
+    void pause(bool withAd);
     void unfreeze();
     void resume();
     /// "Lower the popup": what follows once the pause popup is gone.

@@ -8,6 +8,11 @@
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Expander.h"
+#include "engine/scene/SceneBuilder.h"
+#include "gameplay/BabunDogadjaji_new.h"
+#include "gameplay/MonkeyController2D.h"
+#include "level/Manage.h"
 #include "engine/text/TextMesh.h"
 #include "ui/SceneIndex.h"
 #include "progress/StagesParser.h"
@@ -96,6 +101,25 @@ void openIsland(Driver& driver, Arguments a) {
     driver.step(2);
 }
 
+/// `put PREFAB DISTANCE HEIGHT [NAME=VALUE]...` lays a prefab in the hero's way, with its parameters, the way the
+/// generator would: a baboon or gorilla is made ready to meet him.
+void putAhead(Driver&, Arguments a) {
+    if (a.size() < 3) throw Error("it takes a prefab, a distance and a height");
+    const Ref<Manage> manage = Manage::Instance();
+    if (!manage || !manage->playerController) throw Error("there is no run");
+    std::string parameters;
+    for (const std::string& pair : a.subspan(3)) {
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string::npos) throw Error(fmt::format("\"{}\" is no NAME=VALUE", pair));
+        parameters += fmt::format(R"( {}="{}")", pair.substr(0, equals), pair.substr(equals + 1));
+    }
+    const Vec3 hero = manage->playerController->object().position();
+    const std::string xml = fmt::format(R"(<scene><use prefab="{}" at="{} {}"{}/></scene>)", a[0],
+                                        hero.x + number(a[1]), number(a[2]), parameters);
+    for (Object* made : SceneBuilder::build(expand(Element::parse(xml, "put"))))
+        if (Object* baboon = made->findBelow("_MajmunceNadrlja")) baboon->get<BabunDogadjaji_new>().ResetujBabuna();
+}
+
 /// The first command whose name the line begins with is the one that runs.
 struct Command {
     std::string_view name;
@@ -136,6 +160,7 @@ constexpr Command commands[] = {
     {"random", 1, [](Driver& d, Arguments a) { playAtRandom(d, number(a[0])); }},
     {"print tree", 1, [](Driver& d, Arguments a) { printTree(d.object(a[0]), 0); }},
     {"print", -1, [](Driver& d, Arguments a) { fmt::print("{}\n", queryOf(a, 0).ask(d, a.subspan(1))); }},
+    {"put", -1, putAhead},
     {"shot", 1, [](Driver& d, Arguments a) { d.shot(a[0]); }},
 };
 
