@@ -6,8 +6,10 @@
 #include "online/FacebookManager.h"
 #include "progress/Progress.h"
 #include "shop/ShopManagerFull.h"
+#include "ui/CheckInternetConnection.h"
 #include "ui/LanguageManager.h"
 #include "ui/PlaySounds.h"
+#include "ui/Spinner.h"
 #include "ui/SwipeLists.h"
 
 namespace {
@@ -122,10 +124,20 @@ void MainScene::setTabUsable(Tab tab, bool usable) const {
 
 void MainScene::ResetProgress() {
     setTabUsable(ResetProgressTab, false);
+    showSpinner(object());
     StagesParser::currentPoints = 0;
     Progress::storeTotals();
     Progress::resetLevels();
-    FacebookManager::FacebookObject->resetCloudProgress();
+    if (!FacebookManager::isLoggedIn()) return hideSpinner();
+
+    // The spinner waits for the cloud's part, but goes however that ends: offline, refused or done.
+    whenOnline(
+        *this,
+        [] {
+            StagesParser::ServerUpdate = StagesParser::ChangedLocally;
+            FacebookManager::FacebookObject->resetCloudProgress([](bool) { hideSpinner(); });
+        },
+        hideSpinner);
 }
 
 void MainScene::ResetTutorials() {

@@ -10,10 +10,15 @@ void FacebookManager::FaceInvite() {}
 void FacebookManager::ProveriPermisije() {}
 void FacebookManager::proveraPublish_ActionPermisije() {}
 void FacebookManager::FacebookLogin() {}
-void FacebookManager::signInFrom(Origin) {}
+void FacebookManager::signInFrom(Origin origin, std::function<void(bool)> ended) {
+    MestoPozivanjaLogina = origin;
+    if (ended) ended(isLoggedIn());
+}
 void FacebookManager::autoLogin() {}
 void FacebookManager::pushCloudCopy() {}
 void FacebookManager::logOut(std::function<void(bool)>) {}
-void FacebookManager::resetCloudProgress() {}
+void FacebookManager::resetCloudProgress(std::function<void(bool)> done) {
+    if (done) done(false);
+}
 void FacebookManager::forgetFriends() {}
 void FacebookManager::OpenPage() {}

@@ -32,10 +32,11 @@ public:
     /// Whether the social network has a signed-in user.
     static bool isLoggedIn() { return Ulogovan; }
 
-    /// Opens the sign-in dialog. Whichever way the sign-in ends, the screen of `MestoPozivanjaLogina` is released.
+    /// Opens the sign-in dialog for the screen of `MestoPozivanjaLogina`.
     void FacebookLogin();
-    /// The same from a screen's login button; nothing when a player is signed in.
-    void signInFrom(Origin origin);
+    /// The same from a screen's login button; nothing when a player is signed in. `ended` is told once, whichever way
+    /// the sign-in ends, whether a player is now signed in: a cancelled or failed one hands the screen back too.
+    void signInFrom(Origin origin, std::function<void(bool signedIn)> ended = {});
     /// For the menu's start, once it is online: signs a remembered player in, or loads the friends anew.
     void autoLogin();
     /// Uploads the score and both records, if a player is signed in and there is something new. Quitting may follow.
@@ -43,8 +44,9 @@ public:
     /// Uploads everything under the spinner, and only then signs out and wipes the local progress. If the upload
     /// fails, all is kept and the no-connection popup opens. `done` is told which it was.
     void logOut(std::function<void(bool loggedOut)> done = {});
-    /// The cloud's side of a progress reset, to follow the local one. It sees to the probe and the spinner.
-    void resetCloudProgress();
+    /// The cloud's side of a progress reset, to follow the local one, once there is a connection. `done` is told once,
+    /// whether it worked or not.
+    void resetCloudProgress(std::function<void(bool reset)> done = {});
     /// Empties the lists of friends.
     void forgetFriends();
 
