@@ -130,6 +130,8 @@ private:
     void takeCard(PowerUp code);
     /// "Deactivate the power-up animator": the cards' time is up.
     void DeaktivirajPowerUpAnimator();
+    /// An end or a continue offer that comes while the cards are up takes them away: a fallen hero buys nothing.
+    void takeCardsAway();
     Routine showPickPowers();
     void DisappearPickPowers();
     /// "Play the blinking animation" of the magnet's icon, and then "switch the magnet off".
