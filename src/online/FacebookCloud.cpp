@@ -33,6 +33,11 @@ void saveOwn(const char* className, json fields, std::function<void(bool)> done)
     });
 }
 
+/// A find that found nothing, or a record that the store made.
+bool isRecord(const platform::CloudReply& found) {
+    return found.objects.empty() || (found.objects[0].is_object() && found.objects[0].value("objectId", json()).is_string());
+}
+
 }  // namespace
 
 // The existence check that follows a sign-in. Every request of it must succeed: should one fail, the sign-in is
@@ -42,10 +47,10 @@ void FacebookManager::DaLiPostojiKorisnik() {
     const int asked = serial;
     findOwn(userClass, [self = Ref(*this), asked](const platform::CloudReply& users) {
         if (!self || asked != self->serial) return;
-        if (!users.ok()) return self->signInFailed("the player record: " + users.error);
+        if (!users.ok() || !isRecord(users)) return self->signInFailed("the player record: " + users.error);
         findOwn(levelsClass, [self, asked, users](const platform::CloudReply& levels) {
             if (!self || asked != self->serial) return;
-            if (!levels.ok()) return self->signInFailed("the level record: " + levels.error);
+            if (!levels.ok() || !isRecord(levels)) return self->signInFailed("the level record: " + levels.error);
             self->takeRecords(users.objects.empty() ? json() : users.objects[0],
                               levels.objects.empty() ? json() : levels.objects[0], asked);
         });

@@ -41,7 +41,8 @@ std::string now() {
 /// Holds the file's lock, so that two copies of the game do not write over each other's records.
 class FileLock {
 public:
-    explicit FileLock(const std::string& path) : descriptor(::open((path + ".lock").c_str(), O_RDWR | O_CREAT, 0644)) {
+    explicit FileLock(const std::string& path)
+        : descriptor(path.empty() ? -1 : ::open((path + ".lock").c_str(), O_RDWR | O_CREAT, 0644)) {
         if (descriptor >= 0) ::flock(descriptor, LOCK_EX);
     }
     ~FileLock() {
@@ -65,6 +66,16 @@ struct FileCloud::Pending {
 
 FileCloud::FileCloud(std::string path) : path(std::move(path)) {}
 
+json FileCloud::load() const {
+    if (path.empty()) return memory;
+    return json::parse(readFile(path).value_or("{}"), nullptr, false);
+}
+
+bool FileCloud::keep(const json& records) {
+    if (path.empty()) return memory = records, true;
+    return writeFileAtomically(path, records.dump(1));
+}
+
 CloudCall FileCloud::later(std::function<void(CloudReply&)> work) {
     auto call = std::make_shared<Pending>(Pending{std::move(work)});
     pending.push_back(call);
@@ -82,7 +93,7 @@ void FileCloud::poll() {
 CloudCall FileCloud::find(std::string_view className, std::string_view field, std::string_view value, int limit) {
     return later([this, className = std::string(className), field = std::string(field), value = std::string(value),
                   limit](CloudReply& reply) {
-        const json records = json::parse(readFile(path).value_or("{}"), nullptr, false);
+        const json records = load();
         if (!records.is_object()) return void(reply.error = "The cloud file cannot be read");
         if (!records.contains(className)) return;
         for (const json& record : records[className]) {
@@ -94,26 +105,26 @@ CloudCall FileCloud::find(std::string_view className, std::string_view field, st
 
 CloudCall FileCloud::create(std::string_view className, const json& fields) {
     return later([this, className = std::string(className), fields](CloudReply& reply) {
-        json records = json::parse(readFile(path).value_or("{}"), nullptr, false);
+        json records = load();
         if (!records.is_object() || !fields.is_object()) return void(reply.error = "The record cannot be made");
         json record = fields;
         record["objectId"] = newObjectId();
         record["createdAt"] = record["updatedAt"] = now();
         records[className].push_back(record);
-        if (!writeFileAtomically(path, records.dump(1))) return void(reply.error = "The cloud file cannot be written");
+        if (!keep(records)) return void(reply.error = "The cloud file cannot be written");
         reply.objects.push_back({{"objectId", record["objectId"]}, {"createdAt", record["createdAt"]}});
     });
 }
 
 CloudCall FileCloud::update(std::string_view className, std::string_view objectId, const json& fields) {
     return later([this, className = std::string(className), objectId = std::string(objectId), fields](CloudReply& reply) {
-        json records = json::parse(readFile(path).value_or("{}"), nullptr, false);
+        json records = load();
         if (!records.is_object() || !fields.is_object()) return void(reply.error = "The record cannot be changed");
         for (json& record : records[className]) {
             if (record.value("objectId", "") != objectId) continue;
             record.update(fields);
             record["updatedAt"] = now();
-            if (!writeFileAtomically(path, records.dump(1)))
+            if (!keep(records))
                 return void(reply.error = "The cloud file cannot be written");
             return reply.objects.push_back({{"updatedAt", record["updatedAt"]}});
         }
@@ -191,7 +202,7 @@ std::unique_ptr<CloudObjects> makeCloud(const Config& config, const std::string&
                                                           .applicationId = config.text("cloud_application_id"),
                                                           .restKey = config.text("cloud_rest_key")},
                                             http);
-    return std::make_unique<FileCloud>(folder + "/cloud.json");
+    return std::make_unique<FileCloud>(folder.empty() ? "" : folder + "/cloud.json");
 }
 
 }  // namespace platform

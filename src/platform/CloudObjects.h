@@ -39,7 +39,8 @@ public:
     virtual bool busy() const = 0;
 };
 
-/// Every record in one JSON file, which other copies of the game may share. Each call is answered at the next poll.
+/// Every record in one JSON file, which other copies of the game may share, or in memory for an empty path. Each call
+/// is answered at the next poll.
 class FileCloud : public CloudObjects {
 public:
     explicit FileCloud(std::string path);
@@ -53,8 +54,11 @@ public:
 private:
     struct Pending;
     CloudCall later(std::function<void(CloudReply&)> work);
+    nlohmann::json load() const;
+    bool keep(const nlohmann::json& records);
 
     std::string path;
+    nlohmann::json memory = nlohmann::json::object();
     std::vector<std::shared_ptr<Pending>> pending;
 };
 
@@ -87,7 +91,8 @@ private:
     std::vector<std::shared_ptr<Pending>> pending;
 };
 
-/// The store that the settings choose ("cloud = parse" with its address and keys), else a file in `folder`.
+/// The store that the settings choose ("cloud = parse" with its address and keys), else a file in `folder`, else one
+/// in memory.
 std::unique_ptr<CloudObjects> makeCloud(const Config& config, const std::string& folder, HttpClient& http);
 
 }  // namespace platform

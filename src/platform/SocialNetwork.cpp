@@ -22,9 +22,8 @@ namespace {
 constexpr int pictureSize = 64;
 constexpr std::size_t longestName = 24;
 
-/// The profiles and what they have published, read afresh for every answer since other copies of the game share it.
-json readNetwork(const std::string& path) {
-    json network = json::parse(readFile(path).value_or("{}"), nullptr, false);
+/// The profiles and what they have published.
+json sound(json network) {
     if (!network.is_object()) network = json::object();
     if (!network["profiles"].is_array()) network["profiles"] = json::array();
     return network;
@@ -49,7 +48,8 @@ std::string trimmed(std::string_view text) {
 
 class NetworkLock {
 public:
-    explicit NetworkLock(const std::string& path) : descriptor(::open((path + ".lock").c_str(), O_RDWR | O_CREAT, 0644)) {
+    explicit NetworkLock(const std::string& path)
+        : descriptor(path.empty() ? -1 : ::open((path + ".lock").c_str(), O_RDWR | O_CREAT, 0644)) {
         if (descriptor >= 0) ::flock(descriptor, LOCK_EX);
     }
     ~NetworkLock() {
@@ -140,10 +140,23 @@ struct LocalSocialNetwork::Pending {
 };
 
 LocalSocialNetwork::LocalSocialNetwork(std::string folder, std::string ownFolder, std::string appId)
-    : networkFile(folder + "/profiles.json"), ownFile(ownFolder + "/signed-in.txt"), appId(std::move(appId)) {
-    const std::string remembered = trimmed(readFile(ownFile).value_or(""));
-    json network = readNetwork(networkFile);
+    : networkFile(folder.empty() ? "" : folder + "/profiles.json"),
+      ownFile(ownFolder.empty() ? "" : ownFolder + "/signed-in.txt"),
+      appId(std::move(appId)) {
+    const std::string remembered = ownFile.empty() ? "" : trimmed(readFile(ownFile).value_or(""));
+    json network = load();
     if (profileOf(network, remembered)) user = remembered;
+}
+
+// Read afresh for every answer, since other copies of the game may share the file.
+json LocalSocialNetwork::load() const {
+    if (networkFile.empty()) return sound(memory);
+    return sound(json::parse(readFile(networkFile).value_or("{}"), nullptr, false));
+}
+
+bool LocalSocialNetwork::keep(const json& network) {
+    if (networkFile.empty()) return memory = network, true;
+    return writeFileAtomically(networkFile, network.dump(1));
 }
 
 SocialCall LocalSocialNetwork::later(std::function<void(SocialAnswer&)> work) {
@@ -162,7 +175,7 @@ void LocalSocialNetwork::poll() {
 
 std::vector<SocialProfile> LocalSocialNetwork::profiles() const {
     std::vector<SocialProfile> found;
-    const json network = readNetwork(networkFile);
+    const json network = load();
     for (const json& profile : network["profiles"])
         if (profile.is_object()) found.push_back({profile.value("id", ""), profile.value("name", "")});
     return found;
@@ -170,23 +183,24 @@ std::vector<SocialProfile> LocalSocialNetwork::profiles() const {
 
 SocialCall LocalSocialNetwork::createProfile(std::string_view name) {
     return later([this, name = trimmed(name)](SocialAnswer& answer) {
-        json network = readNetwork(networkFile);
+        json network = load();
         if (name.empty() || name.size() > longestName) return void(answer.error = "A name of 1 to 24 letters is needed");
         for (const json& profile : network["profiles"])
             if (profile.value("name", "") == name) return void(answer.error = "That name is taken");
         const json profile = {{"id", newId()}, {"name", name}, {"score", 0}};
         network["profiles"].push_back(profile);
-        if (!writeFileAtomically(networkFile, network.dump(1))) return void(answer.error = "The profiles cannot be kept");
+        if (!keep(network)) return void(answer.error = "The profiles cannot be kept");
         answer.body = json{{"id", profile["id"]}, {"name", name}}.dump();
     });
 }
 
 SocialCall LocalSocialNetwork::logIn(std::string_view id) {
     return later([this, id = std::string(id)](SocialAnswer& answer) {
-        json network = readNetwork(networkFile);
+        json network = load();
         const json* profile = profileOf(network, id);
         if (!profile) return void(answer.error = "There is no such profile");
-        if (!writeFileAtomically(ownFile, id + "\n")) return void(answer.error = "The sign-in cannot be kept");
+        if (!ownFile.empty() && !writeFileAtomically(ownFile, id + "\n"))
+            return void(answer.error = "The sign-in cannot be kept");
         user = id;
         answer.body = json{{"id", id}, {"name", profile->value("name", "")}}.dump();
     });
@@ -194,13 +208,13 @@ SocialCall LocalSocialNetwork::logIn(std::string_view id) {
 
 void LocalSocialNetwork::logOut() {
     user.clear();
-    writeFileAtomically(ownFile, "");
+    if (!ownFile.empty()) writeFileAtomically(ownFile, "");
 }
 
 SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view path, const SocialForm& form) {
     return later([this, method = std::string(method), path = std::string(path), form](SocialAnswer& answer) {
         if (user.empty()) return void(answer.error = "Nobody is signed in");
-        json network = readNetwork(networkFile);
+        json network = load();
         json* me = profileOf(network, user);
         if (!me) return void(answer.error = "The signed-in profile is gone");
 
@@ -240,7 +254,7 @@ SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view p
             const auto score = std::find_if(form.begin(), form.end(), [](const auto& f) { return f.first == "score"; });
             if (score == form.end()) return void(answer.error = "No score");
             (*me)["score"] = std::atoi(score->second.c_str());
-            if (!writeFileAtomically(networkFile, network.dump(1))) return void(answer.error = "Not kept");
+            if (!keep(network)) return void(answer.error = "Not kept");
             return reply({{"success", true}});
         }
         if (edge == "achievements") return reply(method == "GET" ? json{{"data", json::array()}} : json{{"success", true}});
@@ -251,14 +265,14 @@ SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view p
 SocialCall LocalSocialNetwork::appRequest(const std::vector<std::string>& to, std::string_view message) {
     return later([this, to, message = std::string(message)](SocialAnswer& answer) {
         if (user.empty()) return void(answer.error = "Nobody is signed in");
-        json network = readNetwork(networkFile);
+        json network = load();
         json sent = json::array();
         for (const std::string& id : to) {
             if (id == user || !profileOf(network, id)) continue;
             network["requests"].push_back({{"from", user}, {"to", id}, {"message", message}});
             sent.push_back(id);
         }
-        if (!writeFileAtomically(networkFile, network.dump(1))) return void(answer.error = "Not kept");
+        if (!keep(network)) return void(answer.error = "Not kept");
         answer.body = json{{"request", std::to_string(network["requests"].size())}, {"to", sent}}.dump();
     });
 }
@@ -266,9 +280,9 @@ SocialCall LocalSocialNetwork::appRequest(const std::vector<std::string>& to, st
 SocialCall LocalSocialNetwork::feed(std::string_view text) {
     return later([this, text = std::string(text)](SocialAnswer& answer) {
         if (user.empty()) return void(answer.error = "Nobody is signed in");
-        json network = readNetwork(networkFile);
+        json network = load();
         network["feed"].push_back({{"from", user}, {"text", text}});
-        if (!writeFileAtomically(networkFile, network.dump(1))) return void(answer.error = "Not kept");
+        if (!keep(network)) return void(answer.error = "Not kept");
         answer.body = json{{"id", user + "_" + std::to_string(network["feed"].size())}}.dump();
     });
 }

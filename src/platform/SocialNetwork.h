@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,7 +59,8 @@ public:
 };
 
 /// The network of this machine: named profiles kept in `folder`, which are each other's friends, with no password.
-/// Who is signed in is remembered in `ownFolder`. Scores and posts stay in `folder`; nothing leaves the machine.
+/// Who is signed in is remembered in `ownFolder`. Scores and posts stay in `folder`; nothing leaves the machine. With
+/// empty folders all is kept in memory.
 class LocalSocialNetwork : public SocialNetwork {
 public:
     LocalSocialNetwork(std::string folder, std::string ownFolder, std::string appId);
@@ -81,8 +83,11 @@ public:
 private:
     struct Pending;
     SocialCall later(std::function<void(SocialAnswer&)> work);
+    nlohmann::json load() const;
+    bool keep(const nlohmann::json& network);
 
     std::string networkFile, ownFile, appId, user;
+    nlohmann::json memory;
     std::vector<std::shared_ptr<Pending>> pending;
 };
 
