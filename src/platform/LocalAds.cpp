@@ -308,6 +308,7 @@ BridgeValue LocalAds::answerNetwork(const BridgeCall& call, const std::shared_pt
         if (m == "GetInstance") return remember(bridge::makeObject(name), {text(call, 2), text(call, 3), text(call, 4)});
         const std::vector<std::string> ids = idsOf();
         const auto id = [&](int index) { return index < static_cast<int>(ids.size()) ? ids[index] : std::string{}; };
+        const std::string interUnit = id(1), rewardUnit = id(2);
         if (m == "RequestPreloadInter" || m == "RequestPreloadReward") {
             const bool reward = m == "RequestPreloadReward";
             const Proxy to = proxy(call, 0);
@@ -324,7 +325,10 @@ BridgeValue LocalAds::answerNetwork(const BridgeCall& call, const std::shared_pt
             hideBanners(owner);
         } else if (m == "RequestShowInter") {
             const Proxy to = tencent ? nullptr : proxy(call, 0);
-            show(owner, InterAd, network, {report(to, "successful"), {}, {}, reportCode(to, "failure")});
+            // These two load their next interstitial by themselves, and Trassion its next video too.
+            show(owner, InterAd, network,
+                 {report(to, "successful"), {}, [=, this](bool) { load(owner, InterAd, interUnit, {}, {}); },
+                  reportCode(to, "failure")});
         } else if (m == "RequestShowReward") {
             const Proxy to = proxy(call, 0);
             if (tencent)
@@ -333,7 +337,8 @@ BridgeValue LocalAds::answerNetwork(const BridgeCall& call, const std::shared_pt
                       [to](int) { report(to, "onAdClose", {false})(); }});
             else
                 show(owner, RewardAd, network,
-                     {report(to, "successful"), report(to, "userEarnedReward"), {}, reportCode(to, "failure")});
+                     {report(to, "successful"), report(to, "userEarnedReward"),
+                      [=, this](bool) { load(owner, RewardAd, rewardUnit, {}, {}); }, reportCode(to, "failure")});
         }
         return {};
     }

@@ -30,6 +30,13 @@ std::optional<SubScenePortal> placementNamed(std::string_view text) {
     return {};
 }
 
+std::vector<std::string> splitWords(std::string text) {
+    std::ranges::replace_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); }, ' ');
+    std::vector<std::string> words = split(text, ' ');
+    std::erase_if(words, [](const std::string& word) { return word.empty(); });
+    return words;
+}
+
 template <class E>
 E choose(std::string_view text, int count, std::string_view what) {
     for (int value = 0; value < count; ++value)
@@ -46,12 +53,22 @@ void AdManager::describe(Type<AdManager>& type) {
         .field("DebugMode", &AdManager::DebugMode)
         .field("UseToast", &AdManager::UseToast)
         .field("loadConfigFromFile", &AdManager::loadConfigFromFile)
+        .reader("configs",
+                [](AdManager& self, const Field& field) {
+                    std::string text;
+                    read(field, text);
+                    for (const std::string& entry : split(text, ';')) {
+                        const auto words = splitWords(entry);
+                        if (words.empty()) continue;
+                        if (words.size() != 5) throw Error(fmt::format("\"{}\" is not NETWORK app banner reward inter", entry));
+                        self.configs.push_back({choose<ADSDKType>(words[0], 8, "ad network"), words[1], words[2],
+                                                words[3], words[4]});
+                    }
+                })
         .reader("placements", [](AdManager& self, const Field& field) {
             std::string text;
             read(field, text);
-            std::ranges::replace_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); }, ' ');
-            for (const std::string& row : split(text, ' ')) {
-                if (row.empty()) continue;
+            for (const std::string& row : splitWords(text)) {
                 const auto parts = split(row, '=');
                 const auto kinds = parts.size() == 2 ? split(parts[1], '/') : std::vector<std::string>{};
                 const auto placement = placementNamed(parts[0]);

@@ -63,6 +63,7 @@ public:
     IAdHelper* adapter() const { return currentAdHelperInstance; }
 
     ADSDKType currentActiveSDK = ADSDKType::GOOGLE;
+    /// Written "NETWORK appId bannerId rewardId interId", separated by ';'. The file replaces them.
     std::vector<AdIDConfig> configs;
     bool TestMode = false, DebugMode = false, UseToast = false, loadConfigFromFile = false;
     float lastInter = 0;
