@@ -2,6 +2,7 @@
 #include <span>
 
 #include "autopilot/Autopilot.h"
+#include "driver/Campaign.h"
 #include "driver/Driver.h"
 #include "driver/RandomPlay.h"
 #include "driver/Script.h"
@@ -135,6 +136,7 @@ constexpr Command commands[] = {
     {"level", 1, [](Driver& d, Arguments a) { openLevel(d, whole(a[0])); }},
     {"autoplay for", 1, [](Driver& d, Arguments a) { Autopilot(d).playFor(number(a[0])); }},
     {"autoplay", 0, [](Driver& d, Arguments) { fmt::print("{}\n", Autopilot(d).play().toString()); }},
+    {"campaign", 1, [](Driver& d, Arguments a) { playCampaign(d, whole(a[0])); }},
     {"random", 1, [](Driver& d, Arguments a) { playAtRandom(d, number(a[0])); }},
     {"print tree", 1, [](Driver& d, Arguments a) { printTree(d.object(a[0]), 0); }},
     {"print", -1, [](Driver& d, Arguments a) { fmt::print("{}\n", queryOf(a, 0).ask(d, a.subspan(1))); }},
