@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@ using Kind = Event::Kind;
 constexpr int smallestWidth = 320;
 constexpr int smallestHeight = 180;
 constexpr int depthBits = 24;
+/// Blocks from this size on are mapped from the system one by one, and so given back as soon as they are freed.
+constexpr int mappedFrom = 256 * 1024;
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
 
@@ -149,6 +152,10 @@ struct Window::State {
 };
 
 Window::Window(const WindowOptions& options) : state(std::make_unique<State>(options.hidden)) {
+    // A software renderer keeps each picture in one large block. The C library would otherwise raise its threshold to
+    // the size of the first one freed, and serve the next pictures from a heap that seldom shrinks again: the memory
+    // of every scene's pictures would stay with the game.
+    mallopt(M_MMAP_THRESHOLD, mappedFrom);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

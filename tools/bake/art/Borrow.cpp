@@ -42,8 +42,8 @@ pugi::xml_node findSprite(pugi::xml_document& sheet, const std::filesystem::path
     throw std::runtime_error("there is no sprite " + sprite.string());
 }
 
-/// Adds the sprite's picture to `group`, with its pivot at the origin.
-void embed(pugi::xml_node group, const std::string& name, const std::string& paletteFile) {
+/// Adds the sprite's picture to `group`, with its pivot at the origin, and its top on its joint unless `alone`.
+void embed(pugi::xml_node group, const std::string& name, const std::string& paletteFile, bool alone) {
     pugi::xml_document sheet;
     const pugi::xml_node symbol = findSprite(sheet, std::filesystem::path(paletteFile).parent_path() / name);
     float left = 0, top = 0, width = 0, height = 0;
@@ -75,12 +75,12 @@ void embed(pugi::xml_node group, const std::string& name, const std::string& pal
 
     const std::string crownId = symbol.attribute("id").value() + std::string("_top");
     const pugi::xml_attribute joint = symbol.attribute("data-joint");
-    if (joint && root.find_child_by_attribute("symbol", "id", crownId.c_str())) {
+    if (!alone && joint && root.find_child_by_attribute("symbol", "id", crownId.c_str())) {
         const auto [x, y] = twoNumbers(joint.value());
         pugi::xml_node crown = group.append_child("g");
         crown.append_attribute("transform") =
             fmt::format("translate({} {})", x * pixelsPerUnit, -y * pixelsPerUnit).c_str();
-        embed(crown, name + "_top", paletteFile);
+        embed(crown, name + "_top", paletteFile, false);
     }
 }
 
@@ -107,13 +107,14 @@ void borrowSprites(pugi::xml_node sheet, const std::string& paletteFile) {
     for (const pugi::xpath_node& found : sheet.select_nodes("//use[contains(@href, '/')]")) {
         pugi::xml_node use = found.node();
         const std::string name = use.attribute("href").value();
-        std::string id = name;
+        const bool alone = !use.attribute("data-crown").as_bool(true);
+        std::string id = name + (alone ? ".alone" : "");
         id[id.find('/')] = '.';
         pugi::xml_node group = borrowed.find_child_by_attribute("id", id.c_str());
         if (!group) {
             group = borrowed.append_child("g");
             group.append_attribute("id") = id.c_str();
-            embed(group, name, paletteFile);
+            embed(group, name, paletteFile, alone);
         }
         use.attribute("href") = ("#" + id).c_str();
 
