@@ -27,12 +27,15 @@ double millisecondsSince(Wall::time_point start) {
     return std::chrono::duration<double, std::milli>(Wall::now() - start).count();
 }
 
-/// Of every thread of the process, the renderer's among them.
-double processorMilliseconds() {
+/// Of every thread of the process, the renderer's among them, or of the calling thread alone.
+double processorMilliseconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+/// The game's own thread: unlike the clock, it does not count the time that other work on the machine takes it away.
+double ownProcessorMilliseconds() { return processorMilliseconds(CLOCK_THREAD_CPUTIME_ID); }
 
 /// A line of /proc/self/status, in MiB.
 double statusMiB(std::string_view field) {
@@ -44,6 +47,8 @@ double statusMiB(std::string_view field) {
 
 struct Frame {
     double wall = 0, processor = 0, picture = 0;
+    /// The game thread's processor time, in all and in drawing.
+    double own = 0, ownPicture = 0;
     int drawCalls = 0;
 };
 
@@ -55,21 +60,25 @@ public:
     void begins() override {
         start_ = Wall::now();
         startProcessor_ = processorMilliseconds();
+        startOwn_ = ownProcessorMilliseconds();
         current_ = {};
     }
     void draw() override {
         if (!drawing_ && ++skipped_ % drawOneIn != 0) return;
         const Wall::time_point start = Wall::now();
+        const double startOwn = ownProcessorMilliseconds();
         Graphics& graphics = service<Graphics>();
         graphics.draw(window_.drawableWidth(), window_.drawableHeight());
         window_.swap();
         window_.poll();
         current_.picture = millisecondsSince(start);
+        current_.ownPicture = ownProcessorMilliseconds() - startOwn;
         current_.drawCalls = graphics.drawCalls();
     }
     void ends() override {
         current_.wall = millisecondsSince(start_);
         current_.processor = processorMilliseconds() - startProcessor_;
+        current_.own = ownProcessorMilliseconds() - startOwn_;
         frames.push_back(current_);
     }
 
@@ -82,7 +91,7 @@ private:
     bool drawing_;
     int skipped_ = 0;
     Wall::time_point start_;
-    double startProcessor_ = 0;
+    double startProcessor_ = 0, startOwn_ = 0;
     Frame current_;
 };
 
@@ -107,12 +116,16 @@ void reportRun(std::string_view name, const std::vector<Frame>& drawn, const std
     constexpr double frameBudget = 1000.0 / Time::framesPerSecond;
     const auto wall = column(drawn, &Frame::wall), processor = column(drawn, &Frame::processor),
                calls = column(drawn, &Frame::drawCalls);
-    std::vector<double> simulation;
-    for (const Frame& frame : simulated) simulation.push_back(frame.wall - frame.picture);
+    std::vector<double> simulation, ownSimulation;
+    for (const Frame& frame : simulated) {
+        simulation.push_back(frame.wall - frame.picture);
+        ownSimulation.push_back(frame.own - frame.ownPicture);
+    }
     const auto late = std::ranges::count_if(wall, [](double ms) { return ms > frameBudget; });
-    fmt::print("{:<8} {:>7.2f} {:>7.2f} {:>7.2f} {:>6.1f}% {:>6.2f} {:>7.2f} {:>6.0f} {:>6.0f}\n", name, mean(wall),
+    fmt::print("{:<8} {:>7.2f} {:>7.2f} {:>7.2f} {:>6.1f}% {:>6.2f} {:>7.2f} {:>7.2f} {:>6.0f} {:>6.0f}\n", name, mean(wall),
                mean(processor), percentile(processor, 0.99), 100.0 * static_cast<double>(late) / static_cast<double>(wall.size()),
-               mean(simulation), percentile(simulation, 0.999), mean(calls), percentile(calls, 1));
+               mean(simulation), percentile(simulation, 0.999), percentile(ownSimulation, 0.999), mean(calls),
+               percentile(calls, 1));
 }
 
 /// Frames of a level played by the autopilot, drawn or not.
@@ -178,8 +191,8 @@ int main(int argc, char** argv) try {
 
     measureScenes(driver, window);
 
-    fmt::print("\n{:<8} {:>7} {:>7} {:>7} {:>7} {:>6} {:>7} {:>6} {:>6}\n", "run", "wall", "cpu", "cpu p99", "late",
-               "sim", "sim 999", "calls", "max");
+    fmt::print("\n{:<8} {:>7} {:>7} {:>7} {:>7} {:>6} {:>7} {:>7} {:>6} {:>6}\n", "run", "wall", "cpu", "cpu p99", "late",
+               "sim", "sim 999", "own 999", "calls", "max");
     for (int world = 1; world <= 6; ++world) {
         // The last stage before the boss: the fullest level of its world.
         const int level = world * 20 - 1;
@@ -187,8 +200,9 @@ int main(int argc, char** argv) try {
         const std::vector<Frame> simulated = play(driver, window, level, seconds, false);
         reportRun(fmt::format("world {}", world), drawn, simulated);
     }
-    fmt::print("(milliseconds a frame; late: frames over 1/60 s; sim: the simulation alone)\n");
-    fmt::print("resident {:.0f} MiB, at most {:.0f} MiB\n", statusMiB("VmRSS:"), statusMiB("VmHWM:"));
+    fmt::print("(milliseconds a frame; late: frames over 1/60 s; sim: the simulation alone; own: its thread's processor time)\n");
+    fmt::print("resident {:.0f} MiB ({:.0f} of it mapped from files, such as the renderer's code), at most {:.0f} MiB\n",
+               statusMiB("VmRSS:"), statusMiB("RssFile:"), statusMiB("VmHWM:"));
 
     if (campaign) {
         fmt::print("\n{:<6} {:>12}\n", "level", "resident MiB");
