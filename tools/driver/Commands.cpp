@@ -96,7 +96,9 @@ void untilScene(Driver& driver, Arguments a) {
 }
 
 void openIsland(Driver& driver, Arguments a) {
-    if (!driver.runUntil([] { return StagesParser::stagesLoaded; })) throw Error("the game has not started");
+    // The boot scene hands over to the menu once the progress is read: the island comes after that.
+    const auto started = [] { return StagesParser::stagesLoaded && Scenes::index() != SceneIndex::boot; };
+    if (!driver.runUntil(started)) throw Error("the game has not started");
     StagesParser::currSetIndex = std::clamp(whole(a[0]), 1, worldCount) - 1;
     Scenes::load(SceneIndex::islandMap(StagesParser::currSetIndex));
     driver.step(2);
