@@ -103,6 +103,25 @@ TEST_F(LevelRunTest, ButtonAndBackKeyPauseAndResume) {
         }
 }
 
+TEST_F(LevelRunTest, ALostFocusPausesOnlyARunThatIsGoingOn) {
+    open();
+    script("pause \n resume");
+    EXPECT_FALSE(paused()) << "not before the start";
+    driver.tap("GO screen");
+    driver.run(1);
+    script("pause \n resume");
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(Time::scale(), 0);
+    script(R"(tap "Play Button_Pause")");
+    step(40);
+    EXPECT_FALSE(paused());
+
+    dieInTheAir();
+    script("pause \n resume");
+    EXPECT_FALSE(paused()) << "the continue offer stays as it is";
+    script(R"(expect reach "Button Play_Revive" yes)");
+}
+
 TEST_F(LevelRunTest, AStompScoresAndTheRunGoesOn) {
     begin();
     driver.run(1);
