@@ -160,6 +160,9 @@ TEST_F(LevelRunTest, AnAirDeathIsContinuedForABanana) {
 
     script(R"(tap "Button Play_Revive")");
     EXPECT_EQ(hero().state, State::wasted) << "no banana yet";
+    driver.run(2);
+    EXPECT_EQ(manage().aktivnoVreme, clock) << "the offer is still up";
+    script(R"(expect reach "Pause Button" no)");
     script(R"(tap "Button Buy Banana"
               expect key TotalMoney 1
               expect key TotalBananas 1
