@@ -2,6 +2,7 @@
 #include <span>
 
 #include "autopilot/Autopilot.h"
+#include "driver/Campaign.h"
 #include "driver/Driver.h"
 #include "driver/RandomPlay.h"
 #include "driver/Script.h"
@@ -95,6 +96,10 @@ void untilScene(Driver& driver, Arguments a) {
     driver.step();
 }
 
+void campaign(Driver& driver, Arguments a) {
+    for (const std::string& line : playCampaign(driver, whole(a[0])).summary()) fmt::print("{}\n", line);
+}
+
 void openIsland(Driver& driver, Arguments a) {
     // The boot scene hands over to the menu once the progress is read: the island comes after that.
     const auto started = [] { return StagesParser::stagesLoaded && Scenes::index() != SceneIndex::boot; };
@@ -161,6 +166,7 @@ constexpr Command commands[] = {
     {"autoplay for", 1, [](Driver& d, Arguments a) { Autopilot(d).playFor(number(a[0])); }},
     {"autoplay", 0, [](Driver& d, Arguments) { fmt::print("{}\n", Autopilot(d).play().toString()); }},
     {"soak", 1, [](Driver& d, Arguments a) { soak(d, number(a[0])); }},
+    {"campaign", 1, campaign},
     {"random", 1, [](Driver& d, Arguments a) { playAtRandom(d, number(a[0])); }},
     {"print tree", 1, [](Driver& d, Arguments a) { printTree(d.object(a[0]), 0); }},
     {"print", -1, [](Driver& d, Arguments a) { fmt::print("{}\n", queryOf(a, 0).ask(d, a.subspan(1))); }},
