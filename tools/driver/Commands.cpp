@@ -14,12 +14,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Expander.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/text/TextMesh.h"
 #include "gameplay/BabunDogadjaji_new.h"
 #include "gameplay/MonkeyController2D.h"
 #include "level/Manage.h"
-#include "engine/text/TextMesh.h"
-#include "ui/SceneIndex.h"
 #include "progress/StagesParser.h"
+#include "ui/SceneIndex.h"
 
 namespace {
 
