@@ -148,13 +148,17 @@ void FacebookManager::OpenPage() {
 void FacebookManager::payLike() {
     otisaoDaLajkuje = false;
     hideSpinner();
-    if (const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject; shop && (stranica == "Marrowvale" ||
-                                                                               stranica == "Orvantel")) {
+    if (stranica == "Marrowvale" || stranica == "Orvantel") {
         store().setInt("Like" + stranica, 1);
         Progress::addCoins(StagesParser::likePageReward);
-        shop->markLikedPages();
-        if (Object* counter = shop->object().findBelow("Shop Interface/Coins/Coins Number"))
-            start(StagesParser::moneyCounter(StagesParser::likePageReward, counter->get<TextMesh>()));
+        // The menu's shop greys its card and counts up; any other screen shows its own coins.
+        if (const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject) {
+            shop->markLikedPages();
+            if (Object* counter = shop->object().findBelow("Shop Interface/Coins/Coins Number"))
+                start(StagesParser::moneyCounter(StagesParser::likePageReward, counter->get<TextMesh>()));
+        } else if (Object* coins = findObject("INTERFACE HOLDER/_TopLeft/Coins/Coins Number")) {
+            setNumber(*coins, StagesParser::currentMoney);
+        }
     }
     Progress::markChanged();
 }
