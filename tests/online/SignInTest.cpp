@@ -142,6 +142,25 @@ TEST_F(OnlineTest, AReturningPlayerTakesTheCloudCopyOnceTheValuesAreSound) {
     EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::InStep);
 }
 
+TEST_F(OnlineTest, ALikedPagePaysOnceWhenThePlayerComesBack) {
+    signIn();
+    const int coins = StagesParser::currentMoney;
+    Social::stranica = "Somewhere";
+    sceneObject("FacebookManager").send("OpenPage");
+    EXPECT_FALSE(store().has("otisaoDaLajkuje"));
+
+    Social::stranica = "Marrowvale";
+    sceneObject("FacebookManager").send("OpenPage");
+    EXPECT_EQ(store().getInt("otisaoDaLajkuje", 0), 1000);
+    EXPECT_EQ(store().getString("stranica"), "Marrowvale");
+    script("until reach \"Social Yes\" yes\ntap \"Social Yes\"\nwait 1");
+    EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
+    EXPECT_TRUE(store().has("LikeMarrowvale"));
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::ChangedLocally);
+    script("pause\nresume\nwait 1");
+    EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
+}
+
 // Each request of a sign-in, an upload and a log-out fails, goes unanswered or is answered with rubbish in turn. No
 // progress is lost on either side, and no spinner stays up.
 enum class Flow { FirstSignIn, ReturningSignIn, Upload, LogOut };
