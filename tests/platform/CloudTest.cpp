@@ -108,7 +108,7 @@ TEST(CloudChoice, TheSettingsChooseTheServerAndAFileIsTheDefault) {
     EXPECT_NE(dynamic_cast<ParseCloud*>(makeCloud(server, "/tmp", http).get()), nullptr);
 }
 
-// Run by tests/cloud-server/run, which starts a real server and names it in the environment.
+// Run by the cloud-server test, which starts a real server and names it in the environment.
 class RealServer : public testing::Test {
 protected:
     static std::string setting(const char* name) {
@@ -123,13 +123,13 @@ protected:
                      http};
 };
 
-TEST_F(RealServer, DISABLED_RealServerKeepsRecordsOfBothClasses) {
+TEST_F(RealServer, RealServerKeepsRecordsOfBothClasses) {
     ASSERT_NE(setting("MARROWVALE_CLOUD_URL"), "");
     roundTrip(cloud, http, "User");
     roundTrip(cloud, http, "LevelScore");
 }
 
-TEST_F(RealServer, DISABLED_RealServerRefusesAWrongKey) {
+TEST_F(RealServer, RealServerRefusesAWrongKey) {
     ParseCloud stranger{{.url = setting("MARROWVALE_CLOUD_URL"), .applicationId = "someone-else", .restKey = "?"},
                         http};
     EXPECT_FALSE(wait(stranger, http, stranger.find("User", "UserID", "1", 1)).ok());
