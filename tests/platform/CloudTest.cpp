@@ -123,13 +123,13 @@ protected:
                      http};
 };
 
-TEST_F(RealServer, RealServerKeepsRecordsOfBothClasses) {
+TEST_F(RealServer, KeepsRecordsOfBothClasses) {
     ASSERT_NE(setting("MARROWVALE_CLOUD_URL"), "");
     roundTrip(cloud, http, "User");
     roundTrip(cloud, http, "LevelScore");
 }
 
-TEST_F(RealServer, RealServerRefusesAWrongKey) {
+TEST_F(RealServer, RefusesAWrongKey) {
     ParseCloud stranger{{.url = setting("MARROWVALE_CLOUD_URL"), .applicationId = "someone-else", .restKey = "?"},
                         http};
     EXPECT_FALSE(wait(stranger, http, stranger.find("User", "UserID", "1", 1)).ok());
