@@ -68,14 +68,22 @@ void FacebookManager::FacebookLogin() {
     });
 }
 
-void FacebookManager::signInFrom(Origin origin) {
+void FacebookManager::signInFrom(Origin origin, std::function<void(bool signedIn)> ended) {
     if (isLoggedIn()) return;
     MestoPozivanjaLogina = origin;
+    signInEnded = std::move(ended);
     FacebookLogin();
 }
 
+void FacebookManager::endSignIn(bool signedIn) {
+    if (const auto ended = std::exchange(signInEnded, {})) ended(signedIn);
+}
+
 void FacebookManager::LoginCallback(bool success) {
-    if (!success || !network().loggedIn()) return hideSpinner();
+    if (!success || !network().loggedIn()) {
+        hideSpinner();
+        return endSignIn(false);
+    }
     ++serial;
     signingIn = true;
     zavrsioUcitavanje = false;
@@ -90,7 +98,7 @@ void FacebookManager::LoginCallback(bool success) {
     });
     if (MestoPozivanjaLogina < MainMenu || MestoPozivanjaLogina > IslandMap) {
         signingIn = false;
-        return;
+        return endSignIn(true);
     }
     showLoading();
     ListaStructPrijatelja.clear();
@@ -114,6 +122,7 @@ void FacebookManager::signInFailed(const std::string& why) {
     ProcitajPodatkeKorisnika();
     hideSpinner();
     if (CheckInternetConnection* connection = findComponent<CheckInternetConnection>()) connection->openPopup();
+    endSignIn(false);
 }
 
 void FacebookManager::autoLogin() {
@@ -145,6 +154,7 @@ void FacebookManager::finishSignIn() {
         default: break;
     }
     zavrsioUcitavanje = signingIn = false;
+    endSignIn(true);
 }
 
 void FacebookManager::RefreshujScenu1PosleLogina() { MainScene::showSignedIn(); }

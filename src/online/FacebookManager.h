@@ -42,8 +42,9 @@ public:
 
     /// Opens the sign-in dialog, with the origin set last.
     void FacebookLogin();
-    /// The same from a screen's login button; nothing when a player is signed in.
-    void signInFrom(Origin origin);
+    /// The same from a screen's login button; nothing when a player is signed in. `ended` is told once, whichever way
+    /// the sign-in ends, whether a player is now signed in: a cancelled or failed one hands the screen back too.
+    void signInFrom(Origin origin, std::function<void(bool signedIn)> ended = {});
     /// The dialog's answer: the loading that follows a successful sign-in.
     void LoginCallback(bool success);
     /// For the menu's start, once it is online: signs a remembered player in, or loads the friends anew.
@@ -141,6 +142,8 @@ private:
 
     /// A request of the sign-in failed: the sign-in is undone and nothing is adopted, made or pushed.
     void signInFailed(const std::string& why);
+    /// Tells the screen that started the sign-in that it is over.
+    void endSignIn(bool signedIn);
     void showLoading() const;
     /// The player's records as the existence check found them; null for one that is missing.
     void takeRecords(const nlohmann::json& user, const nlohmann::json& levels, int asked);
@@ -158,6 +161,8 @@ private:
     int serial = 0;
     /// A sign-in is loading.
     bool signingIn = false;
+    /// The screen's part once the sign-in it started is over.
+    std::function<void(bool signedIn)> signInEnded;
     /// The player's own level record, as the existence check read it.
     StrukturaPrijatelja ownRecord;
     bool logOutUnderWay = false, pushUnderWay = false;
