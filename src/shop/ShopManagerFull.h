@@ -42,6 +42,8 @@ public:
     void refreshTexts();
     /// The text of the coin display.
     TextMesh& coinText() const;
+    /// Writes the coins, bananas and power-ups that the player has into the shop's counters.
+    void showCounts();
 
     // Catalogue
 
@@ -174,7 +176,6 @@ private:
     Shelf shelf(int category);
     Shelf openShelf() { return shelf(AktivanCustomizationTab); }
     Object& list(const Shelf& shelf) const;
-    void showCounts();
     void own(const Shelf& shelf, int item);
 
     Object& model() const;

@@ -135,6 +135,13 @@ TEST_F(ShopTest, TabsPauseBetweenTapsButNotAfterClosing) {
     script("expect reach \"Shop Banana\" yes\nexpect reach \"Buy Button\" no");
 }
 
+TEST_F(ShopTest, TheWardrobeTriesOnTheCardUnderTheCursorFromAnyTab) {
+    enter("set int TotalMoney 5000");
+    open(Shop::FreeCoinsTab);
+    script("tap ButtonCustomize\nuntil active Head/0/Item yes");
+    EXPECT_EQ(Shop::BuyButtonState, Shop::Buy);
+}
+
 TEST_F(ShopTest, AGiftIsStoredAndALikedPageTakesNoTaps) {
     enter("set int LikeOrvantel 0");
     shop().giveItem(Backpacks, 2);
