@@ -3,6 +3,7 @@
 #include "engine/scene/Type.h"
 #include "ui/DontDestroyOnLoad.h"
 #include "ui/EventSystem.h"
+#include "ui/FlyMouseInputModule.h"
 #include "ui/LanguageManager.h"
 #include "ui/Loading.h"
 #include "ui/Pinned.h"
@@ -18,6 +19,9 @@ void addUiTypes(TypeTable& types) {
     types.add<DontDestroyOnLoad>("DontDestroyOnLoad");
     types.add<EventSystem>("EventSystem");
     types.add<Button>("Button");
+    types.add<PointerInputModule>("PointerInputModule");
+    types.add<FlyMouse>("FlyMouse");
+    types.add<FlyMouseInputModule>("FlyMouseInputModule");
     types.add<Loading>("Loading");
     types.add<Pinned>("Pinned");
     types.add<PrepareScript>("PrepareScript");
