@@ -3,6 +3,7 @@
 #include "online/ads/AdDevice.h"
 #include "online/ads/AdManager.h"
 #include "online/ads/EventManager.h"
+#include "platform/LocalAds.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -63,6 +64,43 @@ TEST_F(EventQueueTest, EventsReachTheirListenersUntilRemoved) {
     EXPECT_EQ(ran.back(), "second 3");
     EXPECT_EQ(ran.size(), 3u);
 }
+
+/// What "adConfig.json" holds, and the network the manager then uses.
+struct ConfigFile {
+    const char* name;
+    std::optional<std::string> text;
+    bool readsTopOn;
+};
+
+void PrintTo(const ConfigFile& file, std::ostream* out) { *out << file.name; }
+
+class AdConfigTest : public EngineTest, public testing::WithParamInterface<ConfigFile> {};
+
+TEST_P(AdConfigTest, TheFileChoosesTheNetworkOrTheSceneValuesStay) {
+    const auto side = std::make_shared<platform::LocalAds>(platform::LocalAds::Options{
+        .readAsset = [text = GetParam().text](const std::string& path) {
+            return path == "adConfig.json" ? text : std::nullopt;
+        }});
+    platform::bridge::install(side);
+    build(R"(<EventManager name="Events"/>
+             <AdManager name="Ads" loadConfigFromFile="true" currentActiveSDK="HUAWEI"
+                        configs="HUAWEI app banner reward inter"/>)");
+    step();
+    adSdk::AdManager& ads = *adSdk::AdManager::Instance();
+    EXPECT_EQ(ads.currentActiveSDK, GetParam().readsTopOn ? adSdk::ADSDKType::TOPON : adSdk::ADSDKType::HUAWEI);
+    EXPECT_NE(ads.adapter(), nullptr);
+    platform::bridge::install(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AdConfigTest,
+    testing::Values(
+        ConfigFile{"Read", R"({"currentActiveSDK": 7, "configs": [{"type": 7, "appId": "a", "bannerId": "b",
+                                "rewardId": "r", "interId": "i"}]})",
+                   true},
+        ConfigFile{"Missing", std::nullopt, false}, ConfigFile{"Malformed", "{\"currentActiveSDK\": 7,", false},
+        ConfigFile{"WithoutConfigs", R"({"currentActiveSDK": 7})", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class AdBannerTest : public EngineTest {};
 
