@@ -80,8 +80,8 @@ void InputModule::press(PointerEventData& event) {
     event.pressHit = event.current;
     if (ExecuteEvents::handlerOf<SelectionHandler>(hit) != eventSystem().currentSelectedGameObject()) clearSelection();
 
-    Object* receiver =
-        ExecuteEvents::executeHierarchy<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.onPointerDown(event); });
+    Object* receiver = ExecuteEvents::executeHierarchy<PointerDownHandler>(
+        hit, [&](PointerDownHandler& h) { h.onPointerDown(event); });
     if (!receiver) receiver = ExecuteEvents::handlerOf<PointerClickHandler>(hit);
 
     const float now = Time::real();
@@ -100,10 +100,12 @@ void InputModule::press(PointerEventData& event) {
 
 void InputModule::release(PointerEventData& event, bool touch) {
     Object* over = event.current.get();
-    ExecuteEvents::execute<PointerUpHandler>(event.pointerPress.get(), [&](PointerUpHandler& h) { h.onPointerUp(event); });
+    ExecuteEvents::execute<PointerUpHandler>(event.pointerPress.get(),
+                                             [&](PointerUpHandler& h) { h.onPointerUp(event); });
     Object* clickHandler = ExecuteEvents::handlerOf<PointerClickHandler>(over);
     if (event.pointerPress && clickHandler == event.pointerPress.get() && event.eligibleForClick)
-        ExecuteEvents::execute<PointerClickHandler>(clickHandler, [&](PointerClickHandler& h) { h.onPointerClick(event); });
+        ExecuteEvents::execute<PointerClickHandler>(clickHandler,
+                                                    [&](PointerClickHandler& h) { h.onPointerClick(event); });
     else if (event.pointerDrag && event.dragging)
         ExecuteEvents::executeHierarchy<DropHandler>(over, [&](DropHandler& h) { h.onDrop(event); });
 

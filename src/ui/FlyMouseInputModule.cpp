@@ -15,7 +15,7 @@ struct AxisKeys {
 
 // The input configuration: two axes on the arrow keys, and two buttons.
 const std::map<std::string, AxisKeys, std::less<>> axes{{"Horizontal", {Key::Left, Key::Right}},
-                                                         {"Vertical", {Key::Down, Key::Up}}};
+                                                        {"Vertical", {Key::Down, Key::Up}}};
 const std::map<std::string, Key, std::less<>> buttons{{"Submit", Key::Enter}, {"Cancel", Key::Back}};
 
 }  // namespace
@@ -159,6 +159,7 @@ void FlyMouseInputModule::processMouse() {
     processMove(event);
     if (input().wheel != 0) {
         event.scrollDelta = {0, input().wheel};
-        ExecuteEvents::executeHierarchy<ScrollHandler>(event.current.get(), [&](ScrollHandler& h) { h.onScroll(event); });
+        ExecuteEvents::executeHierarchy<ScrollHandler>(event.current.get(),
+                                                       [&](ScrollHandler& h) { h.onScroll(event); });
     }
 }

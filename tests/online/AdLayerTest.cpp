@@ -18,8 +18,7 @@ protected:
 
 TEST_F(EventQueueTest, QueuedWorkRunsInTheNextFrameInOrder) {
     std::thread([this] {
-        for (int i = 1; i <= 5; ++i)
-            EventManager::QueueRunMainThread([this, i] { ran.push_back(std::to_string(i)); });
+        for (int i = 1; i <= 5; ++i) EventManager::QueueRunMainThread([this, i] { ran.push_back(std::to_string(i)); });
         EventManager::QueueRunMainThread([this] {
             ran.push_back("queues");
             EventManager::QueueRunMainThread([this] { ran.push_back("queued"); });
@@ -50,7 +49,9 @@ TEST_F(EventQueueTest, DelayedWorkWaitsForItsFrames) {
 
 TEST_F(EventQueueTest, EventsReachTheirListenersUntilRemoved) {
     const auto listener = [this](const char* name) {
-        return [this, name](const adSdk::CustomEventArgs& args) { ran.push_back(fmt::format("{} {}", name, args.IntArg)); };
+        return [this, name](const adSdk::CustomEventArgs& args) {
+            ran.push_back(fmt::format("{} {}", name, args.IntArg));
+        };
     };
     EventManager::FireAsyncEvent("Later", {.IntArg = 1});
     const int first = EventManager::RegisterEvent("Later", listener("first"));
@@ -77,8 +78,8 @@ void PrintTo(const ConfigFile& file, std::ostream* out) { *out << file.name; }
 class AdConfigTest : public EngineTest, public testing::WithParamInterface<ConfigFile> {};
 
 TEST_P(AdConfigTest, TheFileChoosesTheNetworkOrTheSceneValuesStay) {
-    const auto side = std::make_shared<platform::LocalAds>(platform::LocalAds::Options{
-        .readAsset = [text = GetParam().text](const std::string& path) {
+    const auto side = std::make_shared<platform::LocalAds>(
+        platform::LocalAds::Options{.readAsset = [text = GetParam().text](const std::string& path) {
             return path == "adConfig.json" ? text : std::nullopt;
         }});
     platform::bridge::install(side);
@@ -94,12 +95,12 @@ TEST_P(AdConfigTest, TheFileChoosesTheNetworkOrTheSceneValuesStay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AdConfigTest,
-    testing::Values(
-        ConfigFile{"Read", R"({"currentActiveSDK": 7, "configs": [{"type": 7, "appId": "a", "bannerId": "b",
+    testing::Values(ConfigFile{"Read", R"({"currentActiveSDK": 7, "configs": [{"type": 7, "appId": "a", "bannerId": "b",
                                 "rewardId": "r", "interId": "i"}]})",
-                   true},
-        ConfigFile{"Missing", std::nullopt, false}, ConfigFile{"Malformed", "{\"currentActiveSDK\": 7,", false},
-        ConfigFile{"WithoutConfigs", R"({"currentActiveSDK": 7})", false}),
+                               true},
+                    ConfigFile{"Missing", std::nullopt, false},
+                    ConfigFile{"Malformed", "{\"currentActiveSDK\": 7,", false},
+                    ConfigFile{"WithoutConfigs", R"({"currentActiveSDK": 7})", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AdBannerTest : public EngineTest {};

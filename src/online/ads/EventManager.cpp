@@ -107,7 +107,8 @@ void EventManager::onAwake() { object().keepAcrossScenes(); }
 void EventManager::onUpdate() {
     // What the device's side was asked before this frame has been answered, so one run plays as the last did.
     platform::bridge::settle();
-    drain(eventsMutex, invokeAbleEvents, [](const InvokeAbleEvent& fired) { FireEvent(fired.EventName, fired.eventArgs); });
+    drain(eventsMutex, invokeAbleEvents,
+          [](const InvokeAbleEvent& fired) { FireEvent(fired.EventName, fired.eventArgs); });
     drain(actionsMutex, actionQueues, [](const Action& action) { action(); });
 
     std::vector<DelayAction> snapshot;
