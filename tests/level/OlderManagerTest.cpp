@@ -127,6 +127,20 @@ TEST_F(OlderManagerTest, TheNextButtonGoesOnInTheWorldAndThenToItsMap) {
     script("until scene 2");
 }
 
+TEST_F(OlderManagerTest, ADeathShowsTheFailureWhoseButtonsLeaveAfterTheirClick) {
+    open();
+    const std::string before = store().getString("AllLevels");
+    driver.tap("GO screen");
+    driver.run(1);
+    taggedObject("Monkey").send("majmunUtepan");
+    ASSERT_TRUE(driver.runUntil([] { return part("HolderFailed").active(); }, 3));
+    driver.tap("FailedMainHole");
+    // The button's own click, 0.2 s, comes first.
+    EXPECT_EQ(Scenes::name(), "OlderLevel");
+    script(fmt::format("until scene {}", SceneIndex::islandMap(0)));
+    EXPECT_EQ(store().getString("AllLevels"), before);
+}
+
 TEST_F(OlderManagerTest, TheShopOverThePauseKeepsTheHeroFrozenUntilPlay) {
     open();
     driver.tap("GO screen");
