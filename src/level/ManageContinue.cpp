@@ -26,6 +26,7 @@ void showBananas(const Object& panel) { setNumber(panel.at("Bananas/Banana Numbe
 void Manage::ShowKeepPlayingScreen() {
     if (ended) return;
     measureTime = false;
+    takeCardsAway();
     showPurse();
     showBananas(*keepPlayingPanel);
     setNumber(keepPlayingPanel->at("Text/Banana Number"), bananasPerContinue);

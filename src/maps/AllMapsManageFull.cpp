@@ -161,8 +161,14 @@ void AllMapsManageFull::onUpdate() {
 
 void AllMapsManageFull::tap(const std::string& name) {
     if (const std::optional<int> world = parseInt(name)) return openWorld(*world);
+    const auto signInHere = [this] {
+        makniPopup = SigningIn;
+        signIn(FacebookManager::AllWorlds, [] {
+            if (makniPopup == SigningIn) makniPopup = None;
+        });
+    };
     dispatchTap(name, {{"ButtonBackToMenu", [&] { backToMenu(); }},
-                       {"FB Login", [&] { makniPopup = SigningIn, signIn(FacebookManager::AllWorlds); }},
+                       {"FB Login", signInHere},
                        {"Button_CheckOK", [&] { closeConnectionCheck(); }}});
 }
 

@@ -31,6 +31,13 @@ void KameraMovement::tap(const std::string& name) {
         makniPopup = Online;
         whenOnline(*this, [] { FacebookManager::FacebookObject->FaceInvite(); });
     };
+    // However the sign-in ends, the map is the player's again.
+    const auto signInHere = [this] {
+        makniPopup = Online;
+        signIn(FacebookManager::IslandMap, [] {
+            if (makniPopup == Online) makniPopup = None;
+        });
+    };
     const auto back = PlaySounds::Play_Button_GoBack;
     // clang-format off
     dispatchTap(name, {
@@ -45,7 +52,7 @@ void KameraMovement::tap(const std::string& name) {
         {"Button_WatchVideoNO", [&] { leaveTelevision(); }},
         {"Button_MissionCancel", [&] { cancelMission(); }},
         {"Button_MissionPlay", [&] { playLevel(); }, back},
-        {"FB Login", [&] { makniPopup = Online, signIn(FacebookManager::IslandMap); }},
+        {"FB Login", signInHere},
         {startingWith("Friends Level"), invite},
         {"Button_CheckOK", [&] { endOnlineAction(None); }},
     });

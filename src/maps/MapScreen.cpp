@@ -56,9 +56,13 @@ void MapScreen::refreshSharedTexts() {
     Progress::reloadTips();
 }
 
-void MapScreen::signIn(FacebookManager::Origin origin) {
-    whenOnline(*this, [origin] {
+void MapScreen::signIn(FacebookManager::Origin origin, std::function<void()> release) {
+    whenOnline(*this, [screen = Ref(*this), origin, release = std::move(release)] {
         playSound(PlaySounds::Play_Button_OpenLevel);
-        FacebookManager::FacebookObject->signInFrom(origin);
+        FacebookManager::FacebookObject->signInFrom(origin, [screen, release](bool signedIn) {
+            if (!screen) return;
+            if (signedIn) screen->interface_->at("FB Login").setActive(false);
+            release();
+        });
     });
 }

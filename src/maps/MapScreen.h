@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "maps/MapPan.h"
 #include "online/FacebookManager.h"
@@ -32,8 +34,9 @@ protected:
     void finishStart();
     /// What both do last after a cloud merge, which may have changed the language.
     static void refreshSharedTexts();
-    /// Signs in if there is a connection. `origin` tells the social manager which screen to give back.
-    void signIn(FacebookManager::Origin origin);
+    /// Signs in if there is a connection, and calls `release` when the sign-in is over, however it went. Without a
+    /// connection the screen stays with the no-connection popup until the player closes it.
+    void signIn(FacebookManager::Origin origin, std::function<void()> release);
 
     /// "Small delay before the shop part of CompareScores is called".
     void MaliDelayPreNegoDaSePozoveCompareScoresShopDeo();

@@ -165,6 +165,28 @@ TEST_P(CourseTest, ALongRunCrossesEveryChunkWithNoGapAndNoGrowth) {
     EXPECT_EQ(keptObjects(), objectsAfterQuotas);
 }
 
+// After the three lessons' levels every level asks for a jump before its end. A hero who stops against a step fails to
+// finish; one who hangs in the air or sinks below the view is a run that nobody can see or end.
+TEST_P(CourseTest, AHeroLeftAloneNeverFinishesALevelAfterTheThirdAndStaysInView) {
+    constexpr float heroHeight = 4.4f, longerThanAnyWin = 180;
+    // Let the fixture's level finish arriving before another is opened.
+    driver.run(1);
+    for (int level = std::max(4, (GetParam() - 1) * stagesPerWorld + 1); level <= GetParam() * stagesPerWorld; ++level) {
+        SCOPED_TRACE(level);
+        openLevel(driver, level);
+        driver.tap("GO screen");
+        const MonkeyController2D& hero = *MonkeyController2D::Instance();
+        for (float seconds = 0; !hero.isOutOfPlay() && seconds < longerThanAnyWin; seconds += 0.25f) {
+            const Rect view = Camera::main().view();
+            const Vec2 feet = hero.object().position();
+            ASSERT_TRUE(view.overlaps({feet - Vec2(0.8f, 0), feet + Vec2(0.8f, heroHeight)}))
+                << "out of view at " << feet.x << " " << feet.y;
+            driver.run(0.25f);
+        }
+        EXPECT_NE(hero.state, MonkeyController2D::State::completed);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(World, CourseTest, testing::Range(1, worldCount + 1), testing::PrintToStringParamName());
 
 }  // namespace

@@ -2,12 +2,19 @@
 #include <span>
 
 #include "autopilot/Autopilot.h"
+#include "driver/Campaign.h"
 #include "driver/Driver.h"
 #include "driver/RandomPlay.h"
 #include "driver/Script.h"
+#include "driver/Soak.h"
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Expander.h"
+#include "engine/scene/SceneBuilder.h"
+#include "gameplay/BabunDogadjaji_new.h"
+#include "gameplay/MonkeyController2D.h"
+#include "level/Manage.h"
 #include "engine/text/TextMesh.h"
 #include "ui/SceneIndex.h"
 #include "progress/StagesParser.h"
@@ -89,11 +96,36 @@ void untilScene(Driver& driver, Arguments a) {
     driver.step();
 }
 
+void campaign(Driver& driver, Arguments a) {
+    for (const std::string& line : playCampaign(driver, whole(a[0])).summary()) fmt::print("{}\n", line);
+}
+
 void openIsland(Driver& driver, Arguments a) {
-    if (!driver.runUntil([] { return StagesParser::stagesLoaded; })) throw Error("the game has not started");
+    // The boot scene hands over to the menu once the progress is read: the island comes after that.
+    const auto started = [] { return StagesParser::stagesLoaded && Scenes::index() != SceneIndex::boot; };
+    if (!driver.runUntil(started)) throw Error("the game has not started");
     StagesParser::currSetIndex = std::clamp(whole(a[0]), 1, worldCount) - 1;
     Scenes::load(SceneIndex::islandMap(StagesParser::currSetIndex));
     driver.step(2);
+}
+
+/// `put PREFAB DISTANCE HEIGHT [NAME=VALUE]...` lays a prefab in the hero's way, with its parameters, the way the
+/// generator would: a baboon or gorilla is made ready to meet him.
+void putAhead(Driver&, Arguments a) {
+    if (a.size() < 3) throw Error("it takes a prefab, a distance and a height");
+    const Ref<Manage> manage = Manage::Instance();
+    if (!manage || !manage->playerController) throw Error("there is no run");
+    std::string parameters;
+    for (const std::string& pair : a.subspan(3)) {
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string::npos) throw Error(fmt::format("\"{}\" is no NAME=VALUE", pair));
+        parameters += fmt::format(R"( {}="{}")", pair.substr(0, equals), pair.substr(equals + 1));
+    }
+    const Vec3 hero = manage->playerController->object().position();
+    const std::string xml = fmt::format(R"(<scene><use prefab="{}" at="{} {}"{}/></scene>)", a[0],
+                                        hero.x + number(a[1]), number(a[2]), parameters);
+    for (Object* made : SceneBuilder::build(expand(Element::parse(xml, "put"))))
+        if (Object* baboon = made->findBelow("_MajmunceNadrlja")) baboon->get<BabunDogadjaji_new>().ResetujBabuna();
 }
 
 /// The first command whose name the line begins with is the one that runs.
@@ -133,9 +165,12 @@ constexpr Command commands[] = {
     {"level", 1, [](Driver& d, Arguments a) { openLevel(d, whole(a[0])); }},
     {"autoplay for", 1, [](Driver& d, Arguments a) { Autopilot(d).playFor(number(a[0])); }},
     {"autoplay", 0, [](Driver& d, Arguments) { fmt::print("{}\n", Autopilot(d).play().toString()); }},
+    {"soak", 1, [](Driver& d, Arguments a) { soak(d, number(a[0])); }},
+    {"campaign", 1, campaign},
     {"random", 1, [](Driver& d, Arguments a) { playAtRandom(d, number(a[0])); }},
     {"print tree", 1, [](Driver& d, Arguments a) { printTree(d.object(a[0]), 0); }},
     {"print", -1, [](Driver& d, Arguments a) { fmt::print("{}\n", queryOf(a, 0).ask(d, a.subspan(1))); }},
+    {"put", -1, putAhead},
     {"shot", 1, [](Driver& d, Arguments a) { d.shot(a[0]); }},
 };
 
