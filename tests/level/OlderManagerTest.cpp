@@ -66,6 +66,20 @@ TEST_F(OlderManagerTest, PlaysALevelToAStoredResult) {
     EXPECT_TRUE(Progress::level(5).isOpen());
 }
 
+TEST_F(OlderManagerTest, TheGamesOwnHeroAndCoinsEarnTheThirdStar) {
+    Progress::selectLevel(0, 4);
+    driver.openScene("OlderLevelWithCoins");
+    driver.tap("GO screen");
+    StagesParser::saving = false;
+    ASSERT_TRUE(driver.runUntil([] { return part("HolderFinish").active(); }, 20));
+    EXPECT_EQ(manager().coinsCollected, 95);
+    EXPECT_EQ(sceneObject("TextCoins").get<TextMesh>().text(), "95");
+    ASSERT_TRUE(reachesStars());
+    EXPECT_EQ(manager().starsGained, 3);
+    EXPECT_GT(manager().collectedPoints, 0);
+    EXPECT_EQ(Progress::level(4).toString(), fmt::format("5#3#{}", manager().collectedPoints));
+}
+
 TEST_F(OlderManagerTest, StarsFollowTheCoinsOfTheRun) {
     const struct {
         int coins, stars;

@@ -11,6 +11,7 @@
 #include "gameplay/CameraFollow2D_new.h"
 #include "gameplay/HeroController.h"
 #include "gameplay/RunWithSpeed.h"
+#include "level/Manage.h"
 #include "progress/SetRandomStarsManager.h"
 #include "ui/AnimationExtensions.h"
 #include "ui/PlaySounds.h"
@@ -117,6 +118,8 @@ void ManageFull::onAwake() {
         if (PlaySounds::isPlaying(PlaySounds::Level_Failed_Popup)) PlaySounds::Stop_Level_Failed_Popup();
     }
     for (const Card& card : cards) showCount(card);
+    coinsSeen = Manage::coinsCollected;
+    pointsSeen = Manage::points;
 }
 
 void ManageFull::layOut() {
@@ -152,6 +155,13 @@ void ManageFull::showCount(const Card& card) const {
 // Input: only a release acts, on whatever lies under the pointer then.
 
 void ManageFull::onUpdate() {
+    // The game's coins and points count into the run's shared tally: what is new there counts here.
+    while (coinsSeen < Manage::coinsCollected) {
+        ++coinsSeen;
+        CoinAdded();
+    }
+    if (const int points = std::exchange(pointsSeen, Manage::points); points != Manage::points)
+        AddPoints(Manage::points - points);
     if (input().keyDown(Key::Space) && goScreen->active()) startRun(false);
     if (!input().pointerUp) return;
     releasedItem = Camera::main().pickName(input().pointer);

@@ -124,5 +124,7 @@ private:
     /// "Player stopped": frozen while the shop is open over the pause.
     bool playerStopiran = false;
     std::function<void()> command;
+    /// Of the run's shared tally, the coins and points already counted here.
+    int coinsSeen = 0, pointsSeen = 0;
     std::string releasedItem;
 };
