@@ -146,6 +146,19 @@ TEST_F(OlderHeroTest, HangsOnTheGamesLianaUntilAPressOnTheRight) {
     }
 }
 
+TEST_F(OlderHeroTest, TheModelsClimbingEventLiftsTheHeroOntoALedge) {
+    begin(backup);
+    hero->state = State::idle;
+    step(10);
+    const Vec2 start = hero->object().position();
+    // The event of the hero model's clip, which only the older heroes answer.
+    hero->majmun->send("StartClimbing");
+    step(34);
+    EXPECT_NEAR(hero->object().position().x, start.x + 2, 0.05f);
+    // Up to 1.85 higher, less what the body's own fall takes back meanwhile.
+    EXPECT_GT(hero->object().position().y, start.y + 0.5f);
+}
+
 TEST_F(OlderHeroTest, AShieldTakesOneEnemyForGood) {
     begin(backup, item("Shield_collect", 10) + trigger(R"(name="Baboon" tag="Enemy")", 30));
     ASSERT_TRUE(passes(40));
