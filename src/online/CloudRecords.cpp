@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "online/FacebookManager.h"
+#include "online/Online.h"
 #include "progress/StagesParser.h"
 #include "ui/LanguageCodes.h"
 #include "ui/LanguageManager.h"
@@ -99,10 +100,26 @@ json newUser(const std::string& id, const std::string& name, int coins) {
 }
 
 json levelFields() {
-    return {{"LevelScore", StagesParser::PointsPoNivoima},
-            {"NumOfStars", StagesParser::StarsPoNivoima},
-            {"MaxLevel", StagesParser::maxLevel},
-            {"BonusLevels", StagesParser::bonusLevels}};
+    return levelFields(StagesParser::PointsPoNivoima, StagesParser::StarsPoNivoima, StagesParser::maxLevel,
+                       StagesParser::bonusLevels);
+}
+
+json levelFields(const std::array<int, levelCount>& points, const std::array<int, levelCount>& stars, int maxLevel,
+                 const std::string& bonusLevels) {
+    return {{"LevelScore", points}, {"NumOfStars", stars}, {"MaxLevel", maxLevel}, {"BonusLevels", bonusLevels}};
+}
+
+void findOwn(const char* className, std::function<void(const platform::CloudReply&)> then) {
+    Online::then(Online::cloud().find(className, idField, FacebookManager::User, 1), std::move(then));
+}
+
+void saveOwn(const char* className, json fields, std::function<void(bool)> done) {
+    findOwn(className, [className, fields = std::move(fields), done = std::move(done)](const auto& found) {
+        const json* record = found.ok() && !found.objects.empty() ? &found.objects[0] : nullptr;
+        if (!record || !record->value("objectId", json()).is_string()) return done(false);
+        Online::then(Online::cloud().update(className, (*record)["objectId"].get<std::string>(), fields),
+                     [done](const platform::CloudReply& saved) { done(saved.ok()); });
+    });
 }
 
 void readUser(const json& record) {

@@ -18,21 +18,6 @@ namespace {
 platform::CloudObjects& cloud() { return Online::cloud(); }
 platform::SocialNetwork& network() { return Online::social(); }
 
-/// The oldest record of the player in a class: two copies of the game may both have made one.
-void findOwn(const char* className, std::function<void(const platform::CloudReply&)> then) {
-    Online::then(cloud().find(className, idField, FacebookManager::User, 1), std::move(then));
-}
-
-/// Changes the player's oldest record of a class; `done` is told whether it was saved. A missing record fails.
-void saveOwn(const char* className, json fields, std::function<void(bool)> done) {
-    findOwn(className, [className, fields = std::move(fields), done = std::move(done)](const auto& found) {
-        const json* record = found.ok() && !found.objects.empty() ? &found.objects[0] : nullptr;
-        if (!record || !record->value("objectId", json()).is_string()) return done(false);
-        Online::then(cloud().update(className, (*record)["objectId"].get<std::string>(), fields),
-                     [done](const platform::CloudReply& saved) { done(saved.ok()); });
-    });
-}
-
 /// A find that found nothing, or a record that the store made.
 bool isRecord(const platform::CloudReply& found) {
     return found.objects.empty() || (found.objects[0].is_object() && found.objects[0].value("objectId", json()).is_string());
@@ -74,22 +59,24 @@ void FacebookManager::takeRecords(const json& user, const json& levels, int aske
 
     // A first sign-in: the record holds the reward, which is paid only once the record exists.
     nePostojiKorisnik = true;
-    const int coins = StagesParser::currentMoney + StagesParser::LoginReward;
-    Online::then(cloud().create(userClass, newUser(User, UserName, coins)),
-                 [self = Ref(*this), asked, hasLevels = !levels.is_null()](const platform::CloudReply& made) {
-                     if (!self || asked != self->serial) return;
-                     if (!made.ok()) return self->signInFailed("the new player record: " + made.error);
-                     self->firstSignInReward();
-                     hasLevels ? self->GetFacebookFriendScores() : self->makeLevelRecord(asked);
-                 });
+    using S = StagesParser;
+    InicijalizujKorisnika(User, S::currentMoney + S::LoginReward, S::currentPoints, LanguageManager::chosenLanguage,
+                          S::currentBananas, S::powerup_shields, S::powerup_magnets, S::powerup_doublecoins,
+                          S::svekupovineGlava, S::svekupovineMajica, S::svekupovineLedja,
+                          [self = Ref(*this), asked, hasLevels = !levels.is_null()](bool made) {
+                              if (!self || asked != self->serial) return;
+                              if (!made) return self->signInFailed("the new player record was not made");
+                              self->firstSignInReward();
+                              hasLevels ? self->GetFacebookFriendScores() : self->makeLevelRecord(asked);
+                          });
 }
 
 void FacebookManager::makeLevelRecord(int asked) {
-    json fields = levelFields();
-    fields[idField] = User;
-    Online::then(cloud().create(levelsClass, fields), [self = Ref(*this), asked](const platform::CloudReply& made) {
+    using S = StagesParser;
+    InicijalizujScoreNaNivoima(S::StarsPoNivoima, S::PointsPoNivoima, S::maxLevel, S::bonusLevels,
+                               [self = Ref(*this), asked](bool made) {
         if (!self || asked != self->serial) return;
-        if (!made.ok()) return self->signInFailed("the new level record: " + made.error);
+        if (!made) return self->signInFailed("the new level record was not made");
         self->ownRecord = {User, {StagesParser::PointsPoNivoima.begin(), StagesParser::PointsPoNivoima.end()},
                            {StagesParser::StarsPoNivoima.begin(), StagesParser::StarsPoNivoima.end()},
                            StagesParser::maxLevel};
@@ -137,18 +124,110 @@ void FacebookManager::pushEverything(std::function<void(bool)> done) {
         return;
     }
     // What is sent now; the state reaches "uploaded" only if the progress is still that once both are saved.
+    using S = StagesParser;
     const json levels = levelFields(), user = userFields();
-    saveOwn(levelsClass, levels, [levels, user, done = std::move(done)](bool levelsSaved) {
-        saveOwn(userClass, user, [levels, user, levelsSaved, done](bool userSaved) {
+    SacuvajScoreNaNivoima(S::PointsPoNivoima, S::StarsPoNivoima, S::maxLevel, S::bonusLevels,
+                          [self = Ref(*this), levels, user, done = std::move(done)](bool levelsSaved) {
+        const auto both = [levels, user, levelsSaved, done](bool userSaved) {
             const bool saved = levelsSaved && userSaved;
             const bool unchanged = levelFields() == levels && userFields() == user;
-            if (saved && unchanged && StagesParser::ServerUpdate != StagesParser::InStep) {
-                StagesParser::ServerUpdate = StagesParser::Uploaded;
-                store().setInt("ServerUpdate", StagesParser::Uploaded);
+            if (saved && unchanged && S::ServerUpdate != S::InStep) {
+                S::ServerUpdate = S::Uploaded;
+                store().setInt("ServerUpdate", S::Uploaded);
                 store().save();
             }
             if (done) done(saved);
-        });
+        };
+        if (!self) return both(false);
+        self->UpdateujPodatkeKorisnika(S::currentMoney, S::currentPoints, LanguageManager::chosenLanguage,
+                                       S::currentBananas, S::powerup_magnets, S::powerup_shields,
+                                       S::powerup_doublecoins, S::svekupovineGlava, S::svekupovineMajica,
+                                       S::svekupovineLedja, S::ledja, S::glava, S::majica, S::imaUsi, S::imaKosu,
+                                       NumberOfFriends, both);
+    });
+}
+
+void FacebookManager::InicijalizujKorisnika(const std::string& KorisnikovID, int numCoins, int Score,
+                                            const std::string& Jezik, int Banana, int Shield, int Magnet,
+                                            int DoubleCoins, const std::string& UserSveKupovineHats,
+                                            const std::string& UserSveKupovineShirts,
+                                            const std::string& UserSveKupovineBackPacks,
+                                            std::function<void(bool)> done) {
+    if (!isLoggedIn()) {
+        if (done) done(false);
+        return;
+    }
+    json record = newUser(KorisnikovID, UserName, numCoins);
+    record.update({{"Score", Score},
+                   {"Language", Jezik},
+                   {"Banana", Banana},
+                   {"PowerShield", Shield},
+                   {"PowerMagnet", Magnet},
+                   {"PowerDoubleCoins", DoubleCoins},
+                   {"UserSveKupovineHats", UserSveKupovineHats},
+                   {"UserSveKupovineShirts", UserSveKupovineShirts},
+                   {"UserSveKupovineBackPacks", UserSveKupovineBackPacks}});
+    Online::then(cloud().create(userClass, record), [done = std::move(done)](const platform::CloudReply& made) {
+        if (!made.ok()) logDebug("The new player record was not made: " + made.error);
+        if (done) done(made.ok());
+    });
+}
+
+void FacebookManager::InicijalizujScoreNaNivoima(const LevelValues& NizBrojZvezdaPoNivou,
+                                                 const LevelValues& NizScorovaPoNivoima, int MaxNivo,
+                                                 const std::string& BonusLevels, std::function<void(bool)> done) {
+    json record = levelFields(NizScorovaPoNivoima, NizBrojZvezdaPoNivou, MaxNivo, BonusLevels);
+    record[idField] = User;
+    Online::then(cloud().create(levelsClass, record), [done = std::move(done)](const platform::CloudReply& made) {
+        if (!made.ok()) logDebug("The new level record was not made: " + made.error);
+        if (done) done(made.ok());
+    });
+}
+
+void FacebookManager::SacuvajScoreNaNivoima(const LevelValues& ScorePoNivoima, const LevelValues& BrojZvezdaPoNivoima,
+                                            int TrenutniNivoIgraca, const std::string& BonusLevels,
+                                            std::function<void(bool)> done) {
+    if (!isLoggedIn()) {
+        if (done) done(false);
+        return;
+    }
+    saveOwn(levelsClass, levelFields(ScorePoNivoima, BrojZvezdaPoNivoima, TrenutniNivoIgraca, BonusLevels),
+            [done = std::move(done)](bool saved) {
+                if (done) done(saved);
+            });
+}
+
+void FacebookManager::UpdateujPodatkeKorisnika(int BrojCoina, int Score, const std::string& Jezik, int Banana,
+                                               int PowerMagnet, int PowerShield, int PowerDoubleCoins,
+                                               const std::string& UserSveKupovineHats,
+                                               const std::string& UserSveKupovineShirts,
+                                               const std::string& UserSveKupovineBackPacks, int Ledja, int Glava,
+                                               int Telo, bool ears, bool hair, int NumberOfFriends,
+                                               std::function<void(bool)> done) {
+    if (!isLoggedIn()) {
+        if (done) done(false);
+        return;
+    }
+    json fields = {{"Coins", BrojCoina},
+                   {"Score", Score},
+                   {"Language", Jezik},
+                   {"Banana", Banana},
+                   {"PowerShield", PowerShield},
+                   {"PowerMagnet", PowerMagnet},
+                   {"PowerDoubleCoins", PowerDoubleCoins},
+                   {"UserSveKupovineHats", UserSveKupovineHats},
+                   {"UserSveKupovineShirts", UserSveKupovineShirts},
+                   {"UserSveKupovineBackPacks", UserSveKupovineBackPacks},
+                   {"GlavaItems", Glava},
+                   {"TeloItems", Telo},
+                   {"LedjaItems", Ledja},
+                   {"Usi", ears},
+                   {"Kosa", hair},
+                   {"NumberOfFriends", NumberOfFriends},
+                   {"OdgledaoShopTutorial", StagesParser::otvaraoShopNekad},
+                   {"JezikPromenjen", StagesParser::jezikPromenjen}};
+    saveOwn(userClass, std::move(fields), [done = std::move(done)](bool saved) {
+        if (done) done(saved);
     });
 }
 

@@ -23,17 +23,11 @@ constexpr std::size_t menuRows = 10;
 
 platform::SocialNetwork& network() { return Online::social(); }
 
-std::string appId() { return config().text("social_app_id", "marrowvale"); }
 
-/// The answer's JSON object, or nothing for an error or rubbish.
-std::optional<json> objectOf(const platform::SocialAnswer& answer) {
-    if (!answer.ok()) return {};
-    json body = json::parse(answer.body, nullptr, false);
-    if (!body.is_object()) return {};
-    return body;
-}
 
 }  // namespace
+
+std::string FacebookManager::appId() { return config().text("social_app_id", "marrowvale"); }
 
 void FacebookManager::describe(Type<FacebookManager>& type) {
     type.method("FacebookLogin", &FacebookManager::FacebookLogin)
@@ -93,7 +87,7 @@ void FacebookManager::LoginCallback(bool success) {
     store().save();
 
     Online::then(network().graph("GET", "me?fields=id,name"), [](const platform::SocialAnswer& answer) {
-        if (const auto me = objectOf(answer); me && me->value("name", json()).is_string())
+        if (const auto me = Online::objectOf(answer); me && me->value("name", json()).is_string())
             UserName = me->value("name", "");
     });
     if (MestoPozivanjaLogina < MainMenu || MestoPozivanjaLogina > IslandMap) {
@@ -224,7 +218,7 @@ void FacebookManager::GetFacebookFriendScores() {
     const int asked = serial;
     Online::then(network().graph("GET", appId() + "/scores"), [self = Ref(*this), asked](const auto& answer) {
         if (!self || asked != self->serial) return;
-        const auto list = objectOf(answer);
+        const auto list = Online::objectOf(answer);
         if (!list || !list->value("data", json()).is_array()) {
             if (self->signingIn) return self->signInFailed("the friends' scores: " + answer.error);
             return hideSpinner();

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Service.h"
 #include "platform/CloudObjects.h"
@@ -21,6 +23,8 @@ public:
 
     static void then(platform::CloudCall call, std::function<void(const platform::CloudReply&)> continuation);
     static void then(platform::SocialCall call, std::function<void(const platform::SocialAnswer&)> continuation);
+    /// A social answer's JSON object; nothing for an error or rubbish.
+    static std::optional<nlohmann::json> objectOf(const platform::SocialAnswer& answer);
     /// Requests whose continuations have not run yet.
     static bool busy();
 

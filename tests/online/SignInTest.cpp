@@ -189,6 +189,62 @@ TEST_F(OnlineTest, ALikedPagePaysOnceWhenThePlayerComesBack) {
     EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
 }
 
+TEST_F(OnlineTest, TheSingleFieldRequestsChangeAndReadOnlyTheirFields) {
+    giveMiaACloudCopy();
+    signIn();
+    Social& social = *Social::FacebookObject;
+    const json before = own(userClass);
+    social.SacuvajSveMoci(4, 5, 6);
+    social.SacuvajKupljeneStvari("1#0#", "1#", "0#1#");
+    social.SacuvajLanguage("_xx");
+    settle();
+    const json after = own(userClass);
+    EXPECT_EQ(after["PowerShield"], 4);
+    EXPECT_EQ(after["PowerDoubleCoins"], 6);
+    EXPECT_EQ(after["UserSveKupovineBackPacks"], "0#1#");
+    EXPECT_EQ(after["Coins"], before["Coins"]);
+    EXPECT_EQ(after["Score"], before["Score"]);
+
+    std::vector<int> powers;
+    bool languageRead = false;
+    int maxLevel = 0;
+    social.ProcitajSveMoci([&](int shields, int magnets, int doubleCoins) { powers = {shields, magnets, doubleCoins}; });
+    social.ProcitajLanguage([&](const std::string&) { languageRead = true; });
+    social.ProcitajScoreNaNivoima([&](int highest, const auto&, const auto&, const auto&) { maxLevel = highest; });
+    social.ProcitajKupljeneStvari();
+    settle();
+    EXPECT_EQ(powers, (std::vector<int>{4, 5, 6}));
+    // A code that is no language of the game is not handed on.
+    EXPECT_FALSE(languageRead);
+    EXPECT_EQ(maxLevel, own(levelsClass)["MaxLevel"]);
+    EXPECT_EQ(Social::UserSveKupovineHats, "1#0#");
+
+    // Signed out, nothing is sent.
+    Social::FacebookObject->logOut();
+    settle();
+    social.SacuvajScore(5);
+    settle();
+    EXPECT_EQ(own(userClass)["Score"], after["Score"]);
+}
+
+TEST_F(OnlineTest, TheGraphReadsKeepWhatTheyAreAnswered) {
+    signIn();
+    Social& social = *Social::FacebookObject;
+    int published = -1;
+    social.GetFacebookHighScore([&](int score) { published = score; });
+    social.GetProfilePicture();
+    social.GetRodjendan();
+    // This network has no such query: the list stays as it was and no spinner is left up.
+    social.Prijatelji = {"old"};
+    social.SpisakSvihFacebookPrijatelja();
+    settle();
+    EXPECT_EQ(published, StagesParser::currentPoints);
+    EXPECT_TRUE(Social::ProfilePicture);
+    EXPECT_EQ(social.UserRodjendan, "");
+    EXPECT_EQ(social.Prijatelji, std::vector<std::string>{"old"});
+    EXPECT_FALSE(spinnerShown());
+}
+
 // Each request of a sign-in, an upload and a log-out fails, goes unanswered or is answered with rubbish in turn. No
 // progress is lost on either side, and no spinner stays up.
 enum class Flow { FirstSignIn, ReturningSignIn, Upload, LogOut };
