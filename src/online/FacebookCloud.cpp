@@ -98,14 +98,21 @@ void FacebookManager::firstSignInReward() {
     store().setString(StoredKeys::lastUser, User);
     store().setInt("Logout", 0);
     store().save();
-    ProcitajPodatkeKorisnika();
+    // The record just made holds the device's values: the mirrors take them without asking.
+    StagesParser::languageBefore = LanguageManager::chosenLanguage;
+    readUser(json::object());
     scoreToSet = StagesParser::currentPoints;
     proveraPublish_ActionPermisije();
 }
 
 void FacebookManager::ProcitajPodatkeKorisnika() {
     StagesParser::languageBefore = LanguageManager::chosenLanguage;
-    readUser(json::object());
+    if (!isLoggedIn()) return readUser(json::object());
+    findOwn(userClass, [](const platform::CloudReply& found) {
+        // A failed read leaves the device's values in the mirrors; either way they are ready.
+        const bool read = found.ok() && !found.objects.empty() && found.objects[0].is_object();
+        readUser(read ? found.objects[0] : json::object());
+    });
 }
 
 // Uploads

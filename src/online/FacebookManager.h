@@ -70,7 +70,7 @@ public:
 
     /// The existence check that follows a sign-in: reads the player's records, or makes them with the sign-in reward.
     void DaLiPostojiKorisnik();
-    /// Fills the mirrors from the local progress.
+    /// Fills the mirrors from the player record, or from the local progress when signed out or the read fails.
     void ProcitajPodatkeKorisnika();
     /// Uploads the score and both records, if a player is signed in and there is something new. Quitting may follow.
     static void pushCloudCopy();
@@ -134,6 +134,8 @@ public:
 
     /// The score list of the player and the friends who play, then their pictures and level records.
     void GetFacebookFriendScores();
+    /// The player's display name, into `UserName`.
+    void GetFacebookName();
     /// Empties the lists of friends.
     void forgetFriends();
     /// The player's own picture, into `ProfilePicture` and onto the object named "FaceButton".
@@ -227,6 +229,7 @@ private:
     void recordsArm(std::size_t next, float budgetEnds, int serial);
     void recordsArmDone();
     void payLike();
+    static void GetFacebookNameCallback(const platform::SocialAnswer& answer);
     void MyPictureCallback(const platform::SocialAnswer& answer);
     void MyBirthdayCallback(const platform::SocialAnswer& answer);
     void SviPrijateljiFacebookCallback(const platform::SocialAnswer& answer);

@@ -197,12 +197,13 @@ TEST_F(OnlineTest, TheSingleFieldRequestsChangeAndReadOnlyTheirFields) {
     social.SacuvajSveMoci(4, 5, 6);
     social.SacuvajKupljeneStvari("1#0#", "1#", "0#1#");
     social.SacuvajLanguage("_xx");
+    social.SacuvajBrojNovcica(StagesParser::currentMoney + 7);
     settle();
     const json after = own(userClass);
     EXPECT_EQ(after["PowerShield"], 4);
     EXPECT_EQ(after["PowerDoubleCoins"], 6);
     EXPECT_EQ(after["UserSveKupovineBackPacks"], "0#1#");
-    EXPECT_EQ(after["Coins"], before["Coins"]);
+    EXPECT_EQ(after["Coins"], StagesParser::currentMoney + 7);
     EXPECT_EQ(after["Score"], before["Score"]);
 
     std::vector<int> powers;
@@ -212,12 +213,19 @@ TEST_F(OnlineTest, TheSingleFieldRequestsChangeAndReadOnlyTheirFields) {
     social.ProcitajLanguage([&](const std::string&) { languageRead = true; });
     social.ProcitajScoreNaNivoima([&](int highest, const auto&, const auto&, const auto&) { maxLevel = highest; });
     social.ProcitajKupljeneStvari();
+    Social::KorisnikoviPodaciSpremni = false;
+    social.ProcitajPodatkeKorisnika();
     settle();
     EXPECT_EQ(powers, (std::vector<int>{4, 5, 6}));
     // A code that is no language of the game is not handed on.
     EXPECT_FALSE(languageRead);
     EXPECT_EQ(maxLevel, own(levelsClass)["MaxLevel"]);
     EXPECT_EQ(Social::UserSveKupovineHats, "1#0#");
+    // The whole record is read into the mirrors; the unsound language keeps the device's.
+    EXPECT_TRUE(Social::KorisnikoviPodaciSpremni);
+    EXPECT_EQ(Social::UserCoins, StagesParser::currentMoney + 7);
+    EXPECT_EQ(Social::UserPowerMagnet, 5);
+    EXPECT_EQ(Social::UserLanguage, LanguageManager::chosenLanguage);
 
     // Signed out, nothing is sent.
     Social::FacebookObject->logOut();
