@@ -12,6 +12,8 @@
 #include "gameplay/legacy/CameraFollow.h"
 #include "gameplay/legacy/ChangeWorldBgd.h"
 #include "gameplay/legacy/KameraZoom.h"
+#include "gameplay/legacy/MonkeyController2D_bekapce.h"
+#include "gameplay/legacy/MonkeyController2D_new.h"
 #include "gameplay/legacy/RunWithSpeed_jednakamera.h"
 
 void addHeroTypes(TypeTable& types) {
@@ -26,5 +28,7 @@ void addHeroTypes(TypeTable& types) {
     types.add<CameraFollow>("CameraFollow");
     types.add<ChangeWorldBgd>("ChangeWorldBgd");
     types.add<KameraZoom>("KameraZoom");
+    types.add<MonkeyController2D_bekapce>("MonkeyController2D_bekapce");
+    types.add<MonkeyController2D_new>("MonkeyController2D_new");
     types.add<RunWithSpeed_jednakamera>("RunWithSpeed_jednakamera");
 }

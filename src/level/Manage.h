@@ -100,6 +100,8 @@ private:
     void onTap(const std::string& name);
     void onBackKey();
     void togglePause(bool withAd);
+    void onApplicationPause(bool paused) override;
+    void pause(bool withAd);
     void unfreeze();
     void resume();
     /// "Lower the popup": what follows once the pause popup is gone.
@@ -128,6 +130,8 @@ private:
     void takeCard(PowerUp code);
     /// "Deactivate the power-up animator": the cards' time is up.
     void DeaktivirajPowerUpAnimator();
+    /// An end or a continue offer that comes while the cards are up takes them away: a fallen hero buys nothing.
+    void takeCardsAway();
     Routine showPickPowers();
     void DisappearPickPowers();
     /// "Play the blinking animation" of the magnet's icon, and then "switch the magnet off".

@@ -91,6 +91,16 @@ void Manage::togglePause(bool withAd) {
     playSound(PlaySounds::Play_Button_Pause);
     Progress::storeTotals();
     if (Time::scale() != 1) return resume();
+    pause(withAd);
+}
+
+void Manage::onApplicationPause(bool paused) {
+    // A player called away finds the pause screen waiting, not a hero who ran on without him.
+    if (paused && pauseEnabled && makniPopup == Modal::None && Time::scale() == 1 && !playerController->isOutOfPlay())
+        pause(false);
+}
+
+void Manage::pause(bool withAd) {
     if (std::exchange(neDozvoliPauzu, true)) return;
 
     Time::setScale(0);

@@ -91,6 +91,11 @@ void Manage::bringCards() {
 
 void Manage::DeaktivirajPowerUpAnimator() { PickPowers->setActive(false); }
 
+void Manage::takeCardsAway() {
+    cancelInvoke("DeaktivirajPowerUpAnimator");
+    if (PickPowers) DeaktivirajPowerUpAnimator();
+}
+
 void Manage::takeCard(PowerUp code) {
     Card& card = *std::ranges::find(cards, code, &Card::code);
     const Object& purse = card.object->up().at("CoinsHolder/Coins");

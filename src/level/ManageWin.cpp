@@ -49,6 +49,7 @@ bool Manage::endRun() {
 }
 
 void Manage::bringIn(Object& popup, std::string_view state, void (*jingle)()) {
+    takeCardsAway();
     PlaySounds::Stop_BackgroundMusic_Gameplay();
     playSound(jingle);
     popup.up().setXY(guiCamera->object().position());

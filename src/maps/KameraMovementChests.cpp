@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "maps/KameraMovement.h"
 #include "progress/Progress.h"
+#include "shop/ShopManagerFull.h"
 #include "ui/Labels.h"
 #include "ui/PlaySounds.h"
 
@@ -141,6 +142,7 @@ void KameraMovement::DodeliNagrade() {
     }
     Progress::markChestPaid(world());
     Progress::markChanged();
+    ShopManagerFull::ShopObject->showCounts();
 }
 
 void KameraMovement::collectRewards() {

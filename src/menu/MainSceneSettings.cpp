@@ -6,10 +6,8 @@
 #include "online/FacebookManager.h"
 #include "progress/Progress.h"
 #include "shop/ShopManagerFull.h"
-#include "ui/CheckInternetConnection.h"
 #include "ui/LanguageManager.h"
 #include "ui/PlaySounds.h"
-#include "ui/Spinner.h"
 #include "ui/SwipeLists.h"
 
 namespace {
@@ -124,20 +122,10 @@ void MainScene::setTabUsable(Tab tab, bool usable) const {
 
 void MainScene::ResetProgress() {
     setTabUsable(ResetProgressTab, false);
-    showSpinner(object());
     StagesParser::currentPoints = 0;
     Progress::storeTotals();
     Progress::resetLevels();
-    if (!FacebookManager::isLoggedIn()) return hideSpinner();
-
-    // The spinner waits for the cloud's part, but goes however that ends: offline, refused or done.
-    whenOnline(
-        *this,
-        [] {
-            StagesParser::ServerUpdate = StagesParser::ChangedLocally;
-            FacebookManager::FacebookObject->resetCloudProgress([](bool) { hideSpinner(); });
-        },
-        hideSpinner);
+    FacebookManager::FacebookObject->resetCloudProgress();
 }
 
 void MainScene::ResetTutorials() {

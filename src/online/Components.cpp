@@ -2,5 +2,9 @@
 
 #include "engine/scene/Type.h"
 #include "online/FacebookManager.h"
+#include "online/LocalSocialDialog.h"
 
-void addOnlineTypes(TypeTable& types) { types.add<FacebookManager>("FacebookManager"); }
+void addOnlineTypes(TypeTable& types) {
+    types.add<FacebookManager>("FacebookManager");
+    types.add<LocalSocialDialog>("LocalSocialDialog");
+}

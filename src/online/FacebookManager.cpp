@@ -1,24 +1,319 @@
 #include "online/FacebookManager.h"
 
+#include "engine/Engine.h"
+#include "engine/scene/Type.h"
+#include "maps/AllMapsManageFull.h"
+#include "maps/KameraMovement.h"
+#include "menu/MainScene.h"
+#include "online/CloudRecords.h"
+#include "online/LocalSocialDialog.h"
+#include "online/Online.h"
+#include "progress/Progress.h"
+#include "progress/StoredKeys.h"
+#include "ui/CheckInternetConnection.h"
+#include "ui/Spinner.h"
+
+using nlohmann::json;
+
+namespace {
+
+/// 1 once a sign-in has finished loading, 0 while it loads.
+constexpr const char* signedInKey = "Logovan";
+constexpr std::size_t menuRows = 10;
+
+platform::SocialNetwork& network() { return Online::social(); }
+
+std::string appId() { return config().text("social_app_id", "marrowvale"); }
+
+/// The answer's JSON object, or nothing for an error or rubbish.
+std::optional<json> objectOf(const platform::SocialAnswer& answer) {
+    if (!answer.ok()) return {};
+    json body = json::parse(answer.body, nullptr, false);
+    if (!body.is_object()) return {};
+    return body;
+}
+
+}  // namespace
+
+void FacebookManager::describe(Type<FacebookManager>& type) {
+    type.method("FacebookLogin", &FacebookManager::FacebookLogin)
+        .method("OpenPage", &FacebookManager::OpenPage)
+        .method("DaLiPostojiKorisnik", &FacebookManager::DaLiPostojiKorisnik);
+}
+
+bool FacebookManager::isLoggedIn() { return Ulogovan && network().loggedIn(); }
+
 void FacebookManager::onAwake() {
     FacebookObject = this;
     object().keepAcrossScenes();
 }
 
-// With no social network nobody is signed in, and there is no one to invite or tell.
-void FacebookManager::FaceInvite() {}
-void FacebookManager::ProveriPermisije() {}
-void FacebookManager::proveraPublish_ActionPermisije() {}
-void FacebookManager::FacebookLogin() {}
-void FacebookManager::signInFrom(Origin origin, std::function<void(bool)> ended) {
+void FacebookManager::onStart() {
+    UserSveKupovineHats = store().getString("UserSveKupovineHats", "0#0#");
+    UserSveKupovineShirts = store().getString("UserSveKupovineShirts", "0#0#0#0#0#0#0#0#");
+    UserSveKupovineBackPacks = store().getString("UserSveKupovineBackPacks", "0#0#0#0#0#0#");
+    // A sign-in that never finished loading, say because the game was closed meanwhile, is not taken up again.
+    if (network().loggedIn() && store().getInt(signedInKey, 0) != 1) network().logOut();
+    Ulogovan = network().loggedIn();
+    User = network().userId();
+}
+
+// Signing in
+
+void FacebookManager::FacebookLogin() {
+    LocalSocialDialog* dialog = LocalSocialDialog::find();
+    if (!dialog) return LoginCallback(false);
+    dialog->signIn([self = Ref(*this)](bool success) {
+        if (self) self->LoginCallback(success);
+    });
+}
+
+void FacebookManager::signInFrom(Origin origin, std::function<void(bool signedIn)> ended) {
+    if (isLoggedIn()) return;
     MestoPozivanjaLogina = origin;
-    if (ended) ended(isLoggedIn());
+    signInEnded = std::move(ended);
+    FacebookLogin();
 }
-void FacebookManager::autoLogin() {}
-void FacebookManager::pushCloudCopy() {}
-void FacebookManager::logOut(std::function<void(bool)>) {}
-void FacebookManager::resetCloudProgress(std::function<void(bool)> done) {
-    if (done) done(false);
+
+void FacebookManager::endSignIn(bool signedIn) {
+    if (const auto ended = std::exchange(signInEnded, {})) ended(signedIn);
 }
-void FacebookManager::forgetFriends() {}
-void FacebookManager::OpenPage() {}
+
+void FacebookManager::LoginCallback(bool success) {
+    if (!success || !network().loggedIn()) {
+        hideSpinner();
+        return endSignIn(false);
+    }
+    ++serial;
+    signingIn = true;
+    zavrsioUcitavanje = false;
+    Ulogovan = true;
+    User = network().userId();
+    store().setInt(signedInKey, 0);
+    store().save();
+
+    Online::then(network().graph("GET", "me?fields=id,name"), [](const platform::SocialAnswer& answer) {
+        if (const auto me = objectOf(answer); me && me->value("name", json()).is_string())
+            UserName = me->value("name", "");
+    });
+    if (MestoPozivanjaLogina < MainMenu || MestoPozivanjaLogina > IslandMap) {
+        signingIn = false;
+        return endSignIn(true);
+    }
+    showLoading();
+    ListaStructPrijatelja.clear();
+    DaLiPostojiKorisnik();
+}
+
+void FacebookManager::showLoading() const {
+    const char* camera = MestoPozivanjaLogina == MainMenu ? "Main Camera" : "GUICamera";
+    if (const Object* found = findObject(camera))
+        showSpinner(*found);
+    else
+        showSpinner();
+}
+
+void FacebookManager::signInFailed(const std::string& why) {
+    logDebug("The sign-in is undone: " + why);
+    ++serial;
+    signingIn = zavrsioUcitavanje = false;
+    network().logOut();
+    Ulogovan = false;
+    ProcitajPodatkeKorisnika();
+    hideSpinner();
+    if (CheckInternetConnection* connection = findComponent<CheckInternetConnection>()) connection->openPopup();
+    endSignIn(false);
+}
+
+void FacebookManager::autoLogin() {
+    if (!store().has(signedInKey)) return;
+    if (isLoggedIn()) {
+        MestoPozivanjaLogina = MainMenu;
+        BrojPrijatelja = 0;
+        Korisnici.clear(), Scorovi.clear(), Imena.clear();
+        forgetFriends();
+        return GetFacebookFriendScores();
+    }
+    // The network remembers its user; with nobody remembered the player signs in from the button.
+    if (network().loggedIn() && store().getInt(signedInKey, 0) == 1) LoginCallback(true);
+}
+
+void FacebookManager::loadingArmDone() {
+    if (!std::exchange(zavrsioUcitavanje, true)) return;
+    hideSpinner();
+    finishSignIn();
+}
+
+void FacebookManager::finishSignIn() {
+    store().setInt(signedInKey, 1);
+    store().save();
+    switch (MestoPozivanjaLogina) {
+        case MainMenu: RefreshujScenu1PosleLogina(); break;
+        case AllWorlds: RefreshujScenu2PosleLogina(); break;
+        case IslandMap: RefreshujScenu3PosleLogina(); break;
+        default: break;
+    }
+    zavrsioUcitavanje = signingIn = false;
+    endSignIn(true);
+}
+
+void FacebookManager::RefreshujScenu1PosleLogina() { MainScene::showSignedIn(); }
+
+void FacebookManager::RefreshujScenu2PosleLogina() {
+    if (Object* login = findObject("FB Login")) login->setActive(false);
+    AllMapsManageFull::makniPopup = AllMapsManageFull::None;
+}
+
+void FacebookManager::RefreshujScenu3PosleLogina() {
+    if (Object* login = findObject("FB Login")) login->setActive(false);
+    KameraMovement::makniPopup = KameraMovement::None;
+}
+
+// Signing out
+
+void FacebookManager::FacebookLogout() {
+    if (!network().loggedIn()) return;
+    network().logOut();
+    Ulogovan = false;
+    StagesParser::Instance()->ObrisiProgresNaLogOut();
+}
+
+void FacebookManager::logOut(std::function<void(bool)> done) {
+    if (!isLoggedIn() || logOutUnderWay) return;
+    logOutUnderWay = true;
+    StagesParser::ServerUpdate = StagesParser::LoggingOut;
+    showLoading();
+    pushEverything([self = Ref(*this), done = std::move(done)](bool saved) {
+        if (self) self->logOutUnderWay = false;
+        if (saved) {
+            FacebookLogout();
+            FacebookObject->forgetFriends();
+            MainScene::showSignedOut();
+        } else {
+            // Everything stays, and goes up again with the next upload.
+            StagesParser::ServerUpdate = StagesParser::ChangedLocally;
+            hideSpinner();
+            if (CheckInternetConnection* connection = findComponent<CheckInternetConnection>()) connection->openPopup();
+        }
+        if (done) done(saved);
+    });
+}
+
+void FacebookManager::onApplicationPause(bool paused) {
+    if (paused) return pushCloudCopy();
+    if (otisaoDaLajkuje) payLike();
+    // A sign-in that lost its loading is dropped; one still loading is not.
+    if (store().has(signedInKey) && store().getInt(signedInKey, 0) == 0 && network().loggedIn() && !signingIn) {
+        network().logOut();
+        Ulogovan = zavrsioUcitavanje = false;
+        BrojPrijatelja = 0;
+        if (MestoPozivanjaLogina == MainMenu) MainScene::showSignedOut();
+        Korisnici.clear(), Scorovi.clear(), Imena.clear();
+        forgetFriends();
+    }
+}
+
+// Friends
+
+void FacebookManager::forgetFriends() {
+    ListaStructPrijatelja.clear();
+    ProfileSlikePrijatelja.clear();
+}
+
+void FacebookManager::GetFacebookFriendScores() {
+    const int asked = serial;
+    Online::then(network().graph("GET", appId() + "/scores"), [self = Ref(*this), asked](const auto& answer) {
+        if (!self || asked != self->serial) return;
+        const auto list = objectOf(answer);
+        if (!list || !list->value("data", json()).is_array()) {
+            if (self->signingIn) return self->signInFailed("the friends' scores: " + answer.error);
+            return hideSpinner();
+        }
+        self->Korisnici.clear(), self->Scorovi.clear(), self->Imena.clear();
+        const json& rows = (*list)["data"];
+        NumberOfFriends = static_cast<int>(rows.size());
+        std::vector<MainScene::FriendScore> shown;
+        for (const json& row : rows) {
+            if (!row.is_object() || !row.value("user", json()).is_object()) continue;
+            const json& user = row["user"];
+            const std::string id = user.value("id", json()).is_string() ? user["id"].get<std::string>() : "";
+            if (id.empty()) continue;
+            const json score = row.value("score", json(0));
+            self->Korisnici.push_back(id);
+            self->Scorovi.push_back(score.is_number_integer() ? std::to_string(score.get<long long>()) : "0");
+            self->Imena.push_back(user.value("name", json()).is_string() ? user["name"].get<std::string>() : "");
+            if (shown.size() < menuRows) shown.push_back({self->Imena.back(), self->Scorovi.back(), id == User});
+        }
+        if (MestoPozivanjaLogina == MainMenu) MainScene::showFriendScores(shown);
+        self->startLoadingArms();
+    });
+}
+
+void FacebookManager::startLoadingArms() {
+    picturesArm(0, serial);
+    recordsArm(0, Time::real() + Online::answerSeconds, serial);
+}
+
+void FacebookManager::picturesArm(std::size_t next, int asked) {
+    if (asked != serial || !Ulogovan) return;
+    if (next == Korisnici.size()) {
+        BrojPrijatelja = 0;
+        return loadingArmDone();
+    }
+    const std::string id = Korisnici[next];
+    const std::string path = id + "/picture?redirect=true&height=64&type=normal&width=64";
+    Online::then(network().graph("GET", path), [self = Ref(*this), next, asked, id](const auto& answer) {
+        if (!self || asked != self->serial) return;
+        const bool whole = answer.ok() && answer.width > 0 && answer.height > 0 &&
+                           answer.rgba.size() == std::size_t(answer.width) * answer.height * 4;
+        // A missing picture leaves its row plain; the others still come.
+        if (whole) {
+            ++self->BrojPrijatelja;
+            const Sprite picture = Sprite::fromPixels(answer.width, answer.height, answer.rgba);
+            ProfileSlikePrijatelja.push_back({id, picture});
+            if (MestoPozivanjaLogina == MainMenu && next < menuRows)
+                MainScene::showFriendPicture(static_cast<int>(next), picture);
+        }
+        self->picturesArm(next + 1, asked);
+    });
+}
+
+void FacebookManager::recordsArm(std::size_t next, float budgetEnds, int asked) {
+    if (asked != serial) return;
+    // Once the budget is spent, the friends still to come are left out.
+    if (next == Korisnici.size() || !Ulogovan || Time::real() > budgetEnds) return recordsArmDone();
+    const std::string id = Korisnici[next];
+    if (id == User && ownRecord.PrijateljID == User) {
+        ListaStructPrijatelja.push_back(ownRecord);
+        return recordsArm(next + 1, budgetEnds, asked);
+    }
+    using namespace CloudRecords;
+    Online::then(Online::cloud().find(levelsClass, idField, id, 1),
+                 [self = Ref(*this), next, budgetEnds, asked, id](const platform::CloudReply& reply) {
+                     if (!self || asked != self->serial) return;
+                     // A friend with no record, or an unreadable one, is left out at once.
+                     if (const auto levels = reply.ok() && !reply.objects.empty() ? readLevels(reply.objects[0])
+                                                                                 : std::nullopt) {
+                         if (id == User && !levels->bonusLevels.empty()) bonusLevels = levels->bonusLevels;
+                         ListaStructPrijatelja.push_back({id, levels->scores, levels->stars, levels->maxLevel});
+                     }
+                     self->recordsArm(next + 1, budgetEnds, asked);
+                 });
+}
+
+void FacebookManager::recordsArmDone() {
+    if (resetovanScoreNaNulu == 1) {
+        for (StrukturaPrijatelja& entry : ListaStructPrijatelja)
+            if (entry.PrijateljID == User)
+                std::fill_n(entry.scores.begin(), std::min<std::size_t>(entry.scores.size(), levelCount), 0);
+        resetovanScoreNaNulu = 0;
+        hideSpinner();
+    }
+    for (std::size_t i = 0; i < ListaStructPrijatelja.size(); ++i)
+        if (ListaStructPrijatelja[i].PrijateljID == User) indexUListaStructPrijatelja = static_cast<int>(i);
+    if (!Ulogovan) return hideSpinner();
+    if (!nePostojiKorisnik)
+        StagesParser::Instance()->CompareScores();
+    else
+        loadingArmDone();
+}

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 
-/// The player's sign-in with the social network, and all that hangs on it. It lives as long as the game.
+/// The player's sign-in with the social network, and all that hangs on it: the cloud copy of the progress, the
+/// friends' scores and pictures, and the social actions. It lives as long as the game. Every answer is taken on the
+/// game thread.
 class FacebookManager : public Component {
 public:
     /// "A friend's record": the level scores of a friend, or of the player.
@@ -29,26 +32,58 @@ public:
     /// The screen that a sign-in was started from.
     enum Origin { MainMenu = 1, AllWorlds, IslandMap };
 
-    /// Whether the social network has a signed-in user.
-    static bool isLoggedIn() { return Ulogovan; }
+    /// Methods: FacebookLogin, OpenPage, DaLiPostojiKorisnik.
+    static void describe(Type<FacebookManager>& type);
 
-    /// Opens the sign-in dialog for the screen of `MestoPozivanjaLogina`.
+    /// Whether the social network has a signed-in user.
+    static bool isLoggedIn();
+
+    // Sign-in and sign-out
+
+    /// Opens the sign-in dialog, with the origin set last.
     void FacebookLogin();
     /// The same from a screen's login button; nothing when a player is signed in. `ended` is told once, whichever way
     /// the sign-in ends, whether a player is now signed in: a cancelled or failed one hands the screen back too.
     void signInFrom(Origin origin, std::function<void(bool signedIn)> ended = {});
+    /// The dialog's answer: the loading that follows a successful sign-in.
+    void LoginCallback(bool success);
     /// For the menu's start, once it is online: signs a remembered player in, or loads the friends anew.
     void autoLogin();
+    /// Uploads both records under the spinner, and only once both are saved signs out and wipes the local progress.
+    /// If a save fails, all is kept, the player stays signed in and the no-connection popup opens. `done` is told which.
+    void logOut(std::function<void(bool loggedOut)> done = {});
+    /// Signs out and wipes the local progress at once; nothing while nobody is signed in.
+    static void FacebookLogout();
+    /// The finishing hooks of a sign-in from the menu, the all-worlds screen and an island map.
+    void RefreshujScenu1PosleLogina();
+    void RefreshujScenu2PosleLogina();
+    void RefreshujScenu3PosleLogina();
+    /// One of the two ends of a sign-in's loading; the second finishes the sign-in.
+    void loadingArmDone();
+    /// Completes a sign-in: remembers it and gives the screen that started it back.
+    void finishSignIn();
+
+    // The cloud records
+
+    /// The existence check that follows a sign-in: reads the player's records, or makes them with the sign-in reward.
+    void DaLiPostojiKorisnik();
+    /// Fills the mirrors from the local progress.
+    void ProcitajPodatkeKorisnika();
     /// Uploads the score and both records, if a player is signed in and there is something new. Quitting may follow.
     static void pushCloudCopy();
-    /// Uploads everything under the spinner, and only then signs out and wipes the local progress. If the upload
-    /// fails, all is kept and the no-connection popup opens. `done` is told which it was.
-    void logOut(std::function<void(bool loggedOut)> done = {});
-    /// The cloud's side of a progress reset, to follow the local one, once there is a connection. `done` is told once,
-    /// whether it worked or not.
-    void resetCloudProgress(std::function<void(bool reset)> done = {});
+    /// Uploads both records; `done` is told whether both were saved.
+    void pushEverything(std::function<void(bool saved)> done = {});
+    /// The cloud's side of a progress reset, to follow the local one. It sees to the probe and the spinner.
+    void resetCloudProgress();
+
+    // Friends
+
+    /// The score list of the player and the friends who play, then their pictures and level records.
+    void GetFacebookFriendScores();
     /// Empties the lists of friends.
     void forgetFriends();
+
+    // Social actions
 
     /// Invites friends, who each earn the player coins.
     void FaceInvite();
@@ -60,10 +95,20 @@ public:
     void OpenPage();
 
     int scoreToSet = 0;
+    /// The progress reset's zero score: 2 being published, 1 published, 0 otherwise.
+    int resetovanScoreNaNulu = 0;
+    /// "Finished loading": the first of the two ends of a sign-in's loading has come.
+    bool zavrsioUcitavanje = false;
+    /// "No such user": the last existence check found no cloud record.
+    bool nePostojiKorisnik = true;
+    /// "Friends", "scores" and "names" of the last score list, in its order.
+    std::vector<std::string> Korisnici, Scorovi, Imena;
+    /// Pictures received in the current pass.
+    int BrojPrijatelja = 0;
 
     static inline Ref<FacebookManager> FacebookObject;
-    /// The signed-in player's id.
-    static inline std::string User;
+    /// The signed-in player's id, and display name.
+    static inline std::string User, UserName;
     /// "Signed in".
     static inline bool Ulogovan = false;
     /// "The place the login was called from": an `Origin`.
@@ -71,7 +116,10 @@ public:
     /// "List of friends' records", the player's among them, and "friends' profile pictures".
     static inline std::vector<StrukturaPrijatelja> ListaStructPrijatelja;
     static inline std::vector<IDiSlika> ProfileSlikePrijatelja;
+    static inline int indexUListaStructPrijatelja = 0;
     static inline int NumberOfFriends = 0;
+    /// The bonus chests of the player's own level record.
+    static inline std::string bonusLevels;
 
     /// "The user's data is ready": the mirrors below hold the player's profile.
     static inline bool KorisnikoviPodaciSpremni = false;
@@ -83,9 +131,39 @@ public:
     /// The items on the "head", "body" and "back", and whether "ears" and "hair" show.
     static inline int GlavaItem = -1, TeloItem = -1, LedjaItem = -1;
     static inline bool Usi = true, Kosa = true;
-    /// The key and the id of the "page" being liked.
+    /// The key and the id of the "page" being liked; "went to like it".
     static inline std::string stranica, IDstranice;
+    static inline bool otisaoDaLajkuje = false;
 
 private:
     void onAwake() override;
+    void onStart() override;
+    void onApplicationPause(bool paused) override;
+
+    /// A request of the sign-in failed: the sign-in is undone and nothing is adopted, made or pushed.
+    void signInFailed(const std::string& why);
+    /// Tells the screen that started the sign-in that it is over.
+    void endSignIn(bool signedIn);
+    void showLoading() const;
+    /// The player's records as the existence check found them; null for one that is missing.
+    void takeRecords(const nlohmann::json& user, const nlohmann::json& levels, int asked);
+    void makeLevelRecord(int asked);
+    void firstSignInReward();
+    void startLoadingArms();
+    void picturesArm(std::size_t next, int serial);
+    void recordsArm(std::size_t next, float budgetEnds, int serial);
+    void recordsArmDone();
+    void payLike();
+    void publishScore(int score, std::function<void(bool)> done = {});
+    void postStory();
+
+    /// Counts sign-ins, so that answers to an older one are let go.
+    int serial = 0;
+    /// A sign-in is loading.
+    bool signingIn = false;
+    /// The screen's part once the sign-in it started is over.
+    std::function<void(bool signedIn)> signInEnded;
+    /// The player's own level record, as the existence check read it.
+    StrukturaPrijatelja ownRecord;
+    bool logOutUnderWay = false, pushUnderWay = false;
 };

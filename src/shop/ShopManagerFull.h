@@ -42,6 +42,8 @@ public:
     void refreshTexts();
     /// The text of the coin display.
     TextMesh& coinText() const;
+    /// Writes the coins, bananas and power-ups that the player has into the shop's counters.
+    void showCounts();
 
     // Catalogue
 
@@ -139,6 +141,8 @@ public:
     std::vector<Color> TShirtColors;
     /// The prices to pay, by item; "" for an item without one.
     std::vector<std::string> CoinsHats, CoinsShirts, CoinsBackPacks, CoinsPowerUps;
+    /// "Banana price": what the catalogue asks for a banana; "" until a sound catalogue was read.
+    std::string cenaBanana;
 
 private:
     /// One category's share of the fields, so that each rule is written once.
@@ -174,7 +178,6 @@ private:
     Shelf shelf(int category);
     Shelf openShelf() { return shelf(AktivanCustomizationTab); }
     Object& list(const Shelf& shelf) const;
-    void showCounts();
     void own(const Shelf& shelf, int item);
 
     Object& model() const;

@@ -47,8 +47,6 @@ void showTab(const Object& shop, int tab, bool open) {
 
 void ShopManagerFull::open(Tab tab) {
     if (!otvorenShop) get<Animation>().play("MeniDolazak");
-    // A selection that differs from the list's makes the list report it, and the shop try it on.
-    if (tab == CustomizeTab && !wardrobeListOn()) ++openShelf().selected;
     refreshTexts();
     shapeWings(false);
     PozoviTab(tab);
@@ -87,6 +85,9 @@ void ShopManagerFull::enterTab() {
     if (AktivanTab == FreeCoinsTab) markLikedPages();
     if (AktivanTab != CustomizeTab) return (this->*partsOf(AktivanTab).listOn)();
 
+    // A selection that differs from the list's makes the list report it, and the shop try it on, however the
+    // wardrobe was entered.
+    ++openShelf().selected;
     showSubTab(openShelf());
     invoke("AktivirajCustomization", wardrobeArrival);
     model().get<Animator>().play("Povlacenje");

@@ -67,6 +67,12 @@ Arrival arrivalFor(int code) {
 
 }  // namespace
 
+void Loading::onAwake() {
+    // A loading screen that is still waiting when another scene change comes would otherwise stay over the new one.
+    if (instance) instance->object().destroy();
+    instance = this;
+}
+
 void Loading::onStart() {
     object().setName("LOADING ZA BRISANJE");
     object().keepAcrossScenes();

@@ -20,7 +20,7 @@ public:
     Routine UcitanaScena(Ref<Camera> camera, int skaliraj, float delay);
 
 private:
-    void onAwake() override { instance = this; }
+    void onAwake() override;
     void onStart() override;
 
     void showTip();

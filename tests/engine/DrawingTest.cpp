@@ -1,10 +1,13 @@
 #include <GLES3/gl3.h>
 
+#include <filesystem>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/TextMesh.h"
 #include "support/EngineTest.h"
 #include "ui/LanguageCodes.h"
@@ -153,6 +156,18 @@ TEST_F(DrawingTest, LettersLieInTheirBoundsInEveryScript) {
         EXPECT_LT(glm::distance(ink.max, bounds.max), text.characterSize / 4);
     }
     EXPECT_FALSE(TextMesh::covers("a\U0001F412"));
+}
+
+TEST_F(DrawingTest, AFaceKeptToSomeLettersLeavesTheRestToTheNext) {
+    const auto faceFiles = [](std::string_view text) {
+        std::vector<std::string> files;
+        for (const PlacedGlyph& glyph : service<Fonts>().layout("ARIBLK", text)->lines.at(0).glyphs)
+            files.push_back(std::filesystem::path(glyph.face->path()).filename());
+        return files;
+    };
+    // The Korean face has the ideographic comma too, but a Chinese text takes it from the Chinese face.
+    EXPECT_EQ(faceFiles("레，关"),
+              (std::vector<std::string>{"NanumSquareRoundB.ttf", "wqy-microhei.ttc", "wqy-microhei.ttc"}));
 }
 
 TEST_F(DrawingTest, EveryTranslatedCharacterHasAGlyph) {

@@ -216,7 +216,7 @@ TEST_F(IslandMapTest, TheLongerTheWalkTheFasterItGoes) {
 
 TEST_F(IslandMapTest, ASignInThatEndsWithNoPlayerGivesTheMapBack) {
     open();
-    script("tap \"FB Login\"\nwait 0.2");
+    script("tap \"FB Login\"\ntap \"Social Cancel\"\nwait 0.2");
     EXPECT_EQ(KameraMovement::makniPopup, KameraMovement::None);
     const Vec2 before = at();
     driver.drag({640, 360}, {500, 360}, 0.3f);
@@ -263,7 +263,7 @@ TEST_F(AllMapsTest, TheStripPansAndGlidesBetweenItsEnds) {
 
 TEST_F(AllMapsTest, ASignInThatEndsWithNoPlayerLetsTheStripPanAgain) {
     open();
-    script("tap \"FB Login\"\nwait 0.2");
+    script("tap \"FB Login\"\ntap \"Social Cancel\"\nwait 0.2");
     EXPECT_EQ(AllMapsManageFull::makniPopup, AllMapsManageFull::None);
     const float before = cameraObject().position().x;
     driver.drag({640, 360}, {300, 360}, 0.3f);

@@ -1,4 +1,5 @@
 #include "online/FacebookManager.h"
+#include "online/Online.h"
 #include "support/EngineTest.h"
 #include "ui/CheckInternetConnection.h"
 #include "ui/Spinner.h"
@@ -8,11 +9,21 @@ class ResetTest : public EngineTest {
 protected:
     void resetSignedIn(const std::string& setUp) {
         script(setUp + "\nset int VecPokrenuto 1\nset text AllLevels 1#3#10_2#2#20_3#0#0\nboot\nuntil scene 1");
-        FacebookManager::Ulogovan = true;
+        signIn();
         script("tap ButtonSettings\nwait 1.1\ntap \"4 Reset Progres\"");
         shownAtFirst = spinnerShown();
         script("expect key AllLevels 1#0#0_2#-1#0_*\nwait 0.5");
         FacebookManager::Ulogovan = false;
+    }
+
+    /// A profile of this machine, signed in as the social manager would.
+    void signIn() {
+        platform::SocialNetwork& social = Online::social();
+        const platform::SocialCall made = social.createProfile("Resetter");
+        ASSERT_TRUE(driver.runUntil([&] { return made->done; }, 1)) << made->error;
+        const platform::SocialCall in = social.logIn(social.profiles().back().id);
+        ASSERT_TRUE(driver.runUntil([&] { return in->done; }, 1)) << in->error;
+        FacebookManager::Ulogovan = true;
     }
 
     bool shownAtFirst = false;

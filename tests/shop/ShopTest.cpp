@@ -90,13 +90,16 @@ TEST_F(ShopTest, OddCatalogueEntriesHaveNoPriceAndShiftNoOthers) {
 TEST_F(ShopTest, NothingIsSoldWithoutASoundCatalogue) {
     enter("set int TotalMoney 5000");
     const std::string powerUps = store().getString("PowerUps");
+    const int bananas = StagesParser::currentBananas;
     open(Shop::CustomizeTab);
     for (const char* language : {"_missing", "_short"}) {
         readCatalogue(driver, language);
         EXPECT_EQ(Shop::BuyButtonState, Shop::Locked);
         script("tap \"Buy Button\"");
         shop().KupiDoubleCoins();
+        shop().KupiBananu();
         EXPECT_EQ(StagesParser::currentMoney, 5000) << language;
+        EXPECT_EQ(StagesParser::currentBananas, bananas);
         EXPECT_EQ(Shop::SveStvariZaOblacenjeHats[0], 0);
         EXPECT_EQ(store().getString("PowerUps"), powerUps);
     }
@@ -133,6 +136,13 @@ TEST_F(ShopTest, TabsPauseBetweenTapsButNotAfterClosing) {
     driver.run(1);
     EXPECT_EQ(driver.object("MonkeyHolder").position(), home) << "the wardrobe closed before the hero was due";
     script("expect reach \"Shop Banana\" yes\nexpect reach \"Buy Button\" no");
+}
+
+TEST_F(ShopTest, TheWardrobeTriesOnTheCardUnderTheCursorFromAnyTab) {
+    enter("set int TotalMoney 5000");
+    open(Shop::FreeCoinsTab);
+    script("tap ButtonCustomize\nuntil active Head/0/Item yes");
+    EXPECT_EQ(Shop::BuyButtonState, Shop::Buy);
 }
 
 TEST_F(ShopTest, AGiftIsStoredAndALikedPageTakesNoTaps) {

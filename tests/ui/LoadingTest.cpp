@@ -114,6 +114,21 @@ TEST_F(LoadingTest, AFixedTipIsShownOnceAndSparesTheOthers) {
     EXPECT_EQ(StagesParser::loadingTip, StagesParser::randomTip);
 }
 
+TEST_F(LoadingTest, ASceneChangeDuringTheWaitLeavesOneLoadingScreen) {
+    store().setString("OdgledaoTutorial", "3#1");
+    boot();
+    Progress::selectLevel(0, 2);
+    showLoadingScreen();
+    driver.run(1);
+    driver.openScene("Loading");
+    ASSERT_TRUE(driver.runUntil([] { return Scenes::index() == SceneIndex::run(0); }, 3.5f));
+    EXPECT_EQ(driver.game().world.byName.find("LOADING ZA BRISANJE").size(), 1u);
+    ASSERT_TRUE(Loading::handOver(Camera::main(), Camera::main(), Loading::Run));
+    driver.run(3);
+    EXPECT_FALSE(Loading::Instance());
+    EXPECT_TRUE(driver.game().world.byName.find("LOADING ZA BRISANJE").empty());
+}
+
 TEST(PrepareScript, HalvesTexturesOnlyOnTheSmallestMachines) {
     EXPECT_TRUE(PrepareScript::needsHalfTextures(1024, 1));
     EXPECT_FALSE(PrepareScript::needsHalfTextures(1024, 2));

@@ -6,12 +6,20 @@
 #include "driver/Driver.h"
 #include "driver/RandomPlay.h"
 #include "driver/Script.h"
+#include "driver/Soak.h"
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Expander.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/text/TextMesh.h"
-#include "ui/SceneIndex.h"
+#include "gameplay/BabunDogadjaji_new.h"
+#include "gameplay/MonkeyController2D.h"
+#include "level/Manage.h"
 #include "progress/StagesParser.h"
+#include "ui/SceneIndex.h"
 
 namespace {
 
@@ -56,6 +64,12 @@ constexpr Query queries[] = {
     {"quit", 0, [](Driver& d, Arguments) { return yesOrNo(d.game().quitRequested); }},
     {"scene", 0, [](Driver&, Arguments) { return std::to_string(Scenes::index()); }},
     {"hash", 0, [](Driver& d, Arguments) { return fmt::format("{:016x}", d.hash()); }},
+    {"timescale", 0, [](Driver&, Arguments) { return fmt::format("{}", Time::scale()); }},
+    {"top", 2,
+     [](Driver&, Arguments a) {
+         const BoxCollider* top = Camera::pickTopmost({number(a[0]), number(a[1])});
+         return top ? top->object().path() : std::string("nothing");
+     }},
 };
 
 /// The query that `a` begins with, which `more` words must follow.
@@ -90,6 +104,10 @@ void untilScene(Driver& driver, Arguments a) {
     driver.step();
 }
 
+void campaign(Driver& driver, Arguments a) {
+    for (const std::string& line : playCampaign(driver, whole(a[0])).summary()) fmt::print("{}\n", line);
+}
+
 void openIsland(Driver& driver, Arguments a) {
     // The boot scene hands over to the menu once the progress is read: the island comes after that.
     const auto started = [] { return StagesParser::stagesLoaded && Scenes::index() != SceneIndex::boot; };
@@ -97,6 +115,25 @@ void openIsland(Driver& driver, Arguments a) {
     StagesParser::currSetIndex = std::clamp(whole(a[0]), 1, worldCount) - 1;
     Scenes::load(SceneIndex::islandMap(StagesParser::currSetIndex));
     driver.step(2);
+}
+
+/// `put PREFAB DISTANCE HEIGHT [NAME=VALUE]...` lays a prefab in the hero's way, with its parameters, the way the
+/// generator would: a baboon or gorilla is made ready to meet him.
+void putAhead(Driver&, Arguments a) {
+    if (a.size() < 3) throw Error("it takes a prefab, a distance and a height");
+    const Ref<Manage> manage = Manage::Instance();
+    if (!manage || !manage->playerController) throw Error("there is no run");
+    std::string parameters;
+    for (const std::string& pair : a.subspan(3)) {
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string::npos) throw Error(fmt::format("\"{}\" is no NAME=VALUE", pair));
+        parameters += fmt::format(R"( {}="{}")", pair.substr(0, equals), pair.substr(equals + 1));
+    }
+    const Vec3 hero = manage->playerController->object().position();
+    const std::string xml = fmt::format(R"(<scene><use prefab="{}" at="{} {}"{}/></scene>)", a[0],
+                                        hero.x + number(a[1]), number(a[2]), parameters);
+    for (Object* made : SceneBuilder::build(expand(Element::parse(xml, "put"))))
+        if (Object* baboon = made->findBelow("_MajmunceNadrlja")) baboon->get<BabunDogadjaji_new>().ResetujBabuna();
 }
 
 /// The first command whose name the line begins with is the one that runs.
@@ -136,10 +173,12 @@ constexpr Command commands[] = {
     {"level", 1, [](Driver& d, Arguments a) { openLevel(d, whole(a[0])); }},
     {"autoplay for", 1, [](Driver& d, Arguments a) { Autopilot(d).playFor(number(a[0])); }},
     {"autoplay", 0, [](Driver& d, Arguments) { fmt::print("{}\n", Autopilot(d).play().toString()); }},
-    {"campaign", 1, [](Driver& d, Arguments a) { playCampaign(d, whole(a[0])); }},
+    {"soak", 1, [](Driver& d, Arguments a) { soak(d, number(a[0])); }},
+    {"campaign", 1, campaign},
     {"random", 1, [](Driver& d, Arguments a) { playAtRandom(d, number(a[0])); }},
     {"print tree", 1, [](Driver& d, Arguments a) { printTree(d.object(a[0]), 0); }},
     {"print", -1, [](Driver& d, Arguments a) { fmt::print("{}\n", queryOf(a, 0).ask(d, a.subspan(1))); }},
+    {"put", -1, putAhead},
     {"shot", 1, [](Driver& d, Arguments a) { d.shot(a[0]); }},
 };
 

@@ -78,7 +78,13 @@ void Driver::step(int frames) {
     for (int i = 0; i < frames && !game_->quitRequested; ++i) {
         // A real server answers in real time, so frames slow down to that while a request is out.
         if (game_->http.busy()) game_->http.poll(1000 / Time::framesPerSecond);
-        game_->frame();
+        if (!watch) {
+            game_->frame();
+            continue;
+        }
+        watch->begins();
+        game_->frame([this] { watch->draw(); });
+        watch->ends();
     }
 }
 

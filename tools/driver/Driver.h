@@ -29,6 +29,15 @@ public:
     ~Driver();
 
     Runtime& game() const { return *game_; }
+    /// Sees each frame begin and end, and draws it at its place in the frame, as a window of the game's does.
+    struct FrameWatch {
+        virtual ~FrameWatch() = default;
+        virtual void begins() {}
+        virtual void draw() {}
+        virtual void ends() {}
+    };
+    /// The watch must outlive its frames.
+    FrameWatch* watch = nullptr;
     void boot();
     /// Loads a file of assets/scenes or tests/assets/scenes, and runs its first frame.
     void openScene(std::string_view file);

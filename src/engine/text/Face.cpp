@@ -2,6 +2,8 @@
 
 #include <hb.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 
@@ -11,7 +13,8 @@ constexpr int unitsPerEm = 4096;
 
 }  // namespace
 
-Face::Face(std::string file, float scale, float weight) : file_(std::move(file)), scale_(scale), weight_(weight) {}
+Face::Face(std::string file, float scale, float weight, Letters letters)
+    : file_(std::move(file)), scale_(scale), weight_(weight), letters_(std::move(letters)) {}
 
 std::string Face::path() const {
     if (const auto found = Resources::locate(file_)) return *found;
@@ -31,6 +34,8 @@ hb_font_t* Face::font() const {
 }
 
 bool Face::covers(char32_t character) const {
+    const auto within = [=](const auto& range) { return range.first <= character && character <= range.second; };
+    if (!letters_.empty() && std::ranges::none_of(letters_, within)) return false;
     hb_codepoint_t glyph = 0;
     return hb_font_get_nominal_glyph(font(), character, &glyph);
 }

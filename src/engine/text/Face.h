@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,8 +21,12 @@ struct PlacedGlyph {
 /// A font file, opened when it is first needed.
 class Face {
 public:
-    /// `file` is a resource. Glyphs are `scale` times their own size, and `weight` ems bolder on each side.
-    Face(std::string file, float scale, float weight);
+    /// Inclusive ranges of code points.
+    using Letters = std::vector<std::pair<char32_t, char32_t>>;
+
+    /// `file` is a resource. Glyphs are `scale` times their own size, and `weight` ems bolder on each side. With
+    /// `letters` the face serves only those, however many more it has.
+    Face(std::string file, float scale, float weight, Letters letters = {});
 
     std::string path() const;
     float scale() const { return scale_; }
@@ -36,5 +41,6 @@ private:
 
     std::string file_;
     float scale_, weight_;
+    Letters letters_;
     mutable std::shared_ptr<hb_font_t> font_;
 };

@@ -2,6 +2,9 @@
 
 #include <hb.h>
 
+#include <charconv>
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Field.h"
@@ -25,6 +28,29 @@ std::vector<char32_t> decode(std::string_view text) {
     return result;
 }
 
+/// "1100-11FF AC00-D7A3": ranges of code points in hexadecimal; one alone is a range of one.
+Face::Letters letters(const Element& entry) {
+    Face::Letters ranges;
+    const std::string* listed = entry.find("letters");
+    if (!listed) return ranges;
+    for (const std::string& word : split(*listed, ' ')) {
+        if (word.empty()) continue;
+        const std::size_t dash = word.find('-');
+        const auto point = [&](std::string_view digits) {
+            std::uint32_t value = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+            if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
+                entry.fail(fmt::format("\"{}\" is not a range of letters", word));
+            return static_cast<char32_t>(value);
+        };
+        const char32_t first = point(std::string_view(word).substr(0, dash));
+        const char32_t last = dash == std::string::npos ? first : point(std::string_view(word).substr(dash + 1));
+        if (last < first) entry.fail(fmt::format("\"{}\" is not a range of letters", word));
+        ranges.emplace_back(first, last);
+    }
+    return ranges;
+}
+
 }  // namespace
 
 Fonts::Fonts() {
@@ -32,9 +58,9 @@ Fonts::Fonts() {
     for (const Element& entry : root.children) {
         const std::string& name = entry.required("name");
         if (entry.name == "face") {
-            entry.allowOnly("name file scale weight");
+            entry.allowOnly("name file scale weight letters");
             faces_.try_emplace(name, "fonts/" + entry.required("file"), attribute(entry, "scale", 1.f),
-                               attribute(entry, "weight", 0.f));
+                               attribute(entry, "weight", 0.f), letters(entry));
             continue;
         }
         entry.allowOnly("name faces pitch");

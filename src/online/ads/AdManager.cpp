@@ -1,12 +1,170 @@
 #include "online/ads/AdManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Engine.h"
+#include "online/ads/AdDevice.h"
+#include "online/ads/AdUtils.h"
+#include "online/ads/EventManager.h"
+#include "online/ads/GoogleAdHelper.h"
+#include "online/ads/HuaweiADHelper.h"
+#include "online/ads/PlaceholderAdHelpers.h"
+#include "online/ads/ShareItADHelper.h"
+#include "online/ads/TencentADHelper.h"
+#include "online/ads/TopOnADHelper.h"
+#include "online/ads/TrassionADHelper.h"
 #include "progress/Progress.h"
 
 namespace adSdk {
 
+namespace {
+
+constexpr int lastPlacement = static_cast<int>(SubScenePortal::MapFreeMoneyReward);
+
+std::optional<SubScenePortal> placementNamed(std::string_view text) {
+    for (int value = 0; value <= lastPlacement; ++value)
+        if (nameOf(static_cast<SubScenePortal>(value)) == text) return static_cast<SubScenePortal>(value);
+    return {};
+}
+
+std::vector<std::string> splitWords(std::string text) {
+    std::ranges::replace_if(
+        text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); }, ' ');
+    std::vector<std::string> words = split(text, ' ');
+    std::erase_if(words, [](const std::string& word) { return word.empty(); });
+    return words;
+}
+
+template <class E>
+E choose(std::string_view text, int count, std::string_view what) {
+    for (int value = 0; value < count; ++value)
+        if (nameOf(static_cast<E>(value)) == text) return static_cast<E>(value);
+    throw Error(fmt::format("\"{}\" is no {}", text, what));
+}
+
+}  // namespace
+
+void AdManager::describe(Type<AdManager>& type) {
+    type.choice("currentActiveSDK", &AdManager::currentActiveSDK,
+                "SHAREIT GOOGLE TRASSION PELMO HUAWEI TENCENT BYTEDANCE TOPON")
+        .field("TestMode", &AdManager::TestMode)
+        .field("DebugMode", &AdManager::DebugMode)
+        .field("UseToast", &AdManager::UseToast)
+        .field("loadConfigFromFile", &AdManager::loadConfigFromFile)
+        .reader("configs",
+                [](AdManager& self, const Field& field) {
+                    std::string text;
+                    read(field, text);
+                    for (const std::string& entry : split(text, ';')) {
+                        const auto words = splitWords(entry);
+                        if (words.empty()) continue;
+                        if (words.size() != 5)
+                            throw Error(fmt::format("\"{}\" is not NETWORK app banner reward inter", entry));
+                        self.configs.push_back(
+                            {choose<ADSDKType>(words[0], 8, "ad network"), words[1], words[2], words[3], words[4]});
+                    }
+                })
+        .reader("placements", [](AdManager& self, const Field& field) {
+            std::string text;
+            read(field, text);
+            for (const std::string& row : splitWords(text)) {
+                const auto parts = split(row, '=');
+                const auto kinds = parts.size() == 2 ? split(parts[1], '/') : std::vector<std::string>{};
+                const auto placement = placementNamed(parts[0]);
+                if (kinds.size() != 2 || !placement)
+                    throw Error(fmt::format("\"{}\" is not written Placement=Kind/Group", row));
+                self.shareitADScenePortal[*placement] = {choose<ADType>(kinds[0], 4, "kind of ad"),
+                                                         choose<SummaryScenePortal>(kinds[1], 5, "group of screens")};
+            }
+        });
+}
+
 void AdManager::onAwake() {
     instance = this;
     object().keepAcrossScenes();
+    AdDevice::ensure();
+    if (TestMode) AdUtils::MakeToast("正在使用测试模式");
+    if (loadConfigFromFile) loadConfig();
+    InitManager();
+}
+
+void AdManager::loadConfig() {
+    try {
+        const std::string text = AdUtils::LoadFileAsync("adConfig.json");
+        logDebug("async:" + text);
+        const auto json = nlohmann::json::parse(text);
+        std::vector<AdIDConfig> read;
+        for (const auto& entry : json.at("configs"))
+            read.push_back({static_cast<ADSDKType>(entry.at("type").get<int>()), entry.at("appId"),
+                            entry.at("bannerId"), entry.at("rewardId"), entry.at("interId")});
+        const auto network = static_cast<ADSDKType>(json.at("currentActiveSDK").get<int>());
+        configs = std::move(read);
+        currentActiveSDK = network;
+    } catch (const std::exception&) {
+        logDebug("配置文件错误");
+    }
+}
+
+void AdManager::InitManager() {
+    InitSDKHelper();
+    EventManager::RegisterEvent("ShowBannerAd", [this](const CustomEventArgs& args) { onShowBannerAd(args); });
+    EventManager::RegisterEvent("ShowInterAd", [this](const CustomEventArgs& args) { onShowInterAd(args); });
+    EventManager::RegisterEvent("ShowRewardAd", [this](const CustomEventArgs& args) { onShowRewardAd(args); });
+}
+
+template <class Helper>
+IAdHelper* AdManager::helper(IAdHelper*& field) {
+    Helper* found = object().tryGet<Helper>();
+    field = found ? found : &object().add<Helper>();
+    return field;
+}
+
+void AdManager::InitSDKHelper() {
+    const auto entry =
+        std::ranges::find_if(configs, [&](const AdIDConfig& ids) { return ids.type == currentActiveSDK; });
+    IAdHelper* chosen = nullptr;
+    switch (currentActiveSDK) {
+        case ADSDKType::SHAREIT: chosen = helper<ShareItADHelper>(shareItAdHelper); break;
+        case ADSDKType::GOOGLE: chosen = helper<GoogleAdHelper>(googleAdHelper); break;
+        case ADSDKType::TRASSION: chosen = helper<TrassionADHelper>(trassionAdHelper); break;
+        case ADSDKType::PELMO: chosen = helper<PelmoADHelper>(pelmoAdHelper); break;
+        case ADSDKType::HUAWEI: chosen = helper<HuaweiADHelper>(huaweiAdHelper); break;
+        case ADSDKType::TENCENT: chosen = helper<TencentADHelper>(tencentADHelper); break;
+        case ADSDKType::TOPON: chosen = helper<TopOnADHelper>(toponADHelper); break;
+        default: break;
+    }
+    if (!chosen) {
+        if (!currentAdHelperInstance) noAds(fmt::format("the network {} has no adapter", nameOf(currentActiveSDK)));
+        return;
+    }
+    if (!chosen->works()) {
+        currentAdHelperInstance = nullptr;
+        return noAds(fmt::format("the network {} is not implemented", nameOf(currentActiveSDK)));
+    }
+    if (!chosen->HasInitialized() && entry == configs.end()) {
+        currentAdHelperInstance = nullptr;
+        return noAds(fmt::format("the configuration has no ids for the network {}", nameOf(currentActiveSDK)));
+    }
+    currentAdHelperInstance = chosen;
+    if (chosen->HasInitialized()) return;
+    chosen->InitHelper(entry->appId, entry->bannerId, entry->rewardId, entry->interId, TestMode, DebugMode);
+}
+
+void AdManager::noAds(const std::string& why) {
+    if (toldWhy_.insert(why).second) logDebug("No ads: " + why);
+}
+
+void AdManager::print(const std::string& message) const {
+    if (TestMode) logDebug(fmt::format("AdManager{}: {}", nameOf(currentActiveSDK), message));
+}
+
+std::optional<ADSceneToType> AdManager::placement(SubScenePortal placement) const {
+    const auto found = shareitADScenePortal.find(placement);
+    if (found == shareitADScenePortal.end()) return {};
+    return found->second;
 }
 
 void AdManager::showVideoForCoins(SubScenePortal placement, Ref<Component> screen, std::function<void(int)> paid) {
@@ -18,10 +176,79 @@ void AdManager::showVideoForCoins(SubScenePortal placement, Ref<Component> scree
     });
 }
 
-// With no ad network there is nothing to show or to report.
-void AdManager::requestShowInterAd(SubScenePortal) {}
-void AdManager::requestShowRewardAd(SubScenePortal, std::function<void(bool)> callback) { callback(false); }
-void AdManager::levelStart(const std::string&) {}
-void AdManager::levelEnd(const std::string&) {}
+void AdManager::requestShowBannerAd(SubScenePortal where) {
+    if (currentAdHelperInstance)
+        currentAdHelperInstance->requestShowBannerAd(
+            where, where == SubScenePortal::GameTopBanner ? BannerAdPosition::Top : BannerAdPosition::Bottom, 0);
+    print("显示横幅广告:" + nameOf(where));
+}
+
+void AdManager::requestHideBanner() {
+    if (currentAdHelperInstance) currentAdHelperInstance->requestHideBanner();
+    print("隐藏横幅广告");
+}
+
+void AdManager::requestShowInterAd(SubScenePortal where) {
+    if (currentAdHelperInstance) currentAdHelperInstance->requestShowInterAd(where);
+    lastInter = Time::now();
+    print("显示插屏广告:" + nameOf(where));
+}
+
+bool AdManager::isRewardAdReady(SubScenePortal where) {
+    const auto row = placement(where);
+    if (!row) {
+        noAds(fmt::format("the placement {} has no row", nameOf(where)));
+        return false;
+    }
+    if (row->adType != ADType::Reward || !currentAdHelperInstance) return false;
+    return currentAdHelperInstance->isRewardAdReady(where, row->scenePortal);
+}
+
+void AdManager::requestShowRewardAd(SubScenePortal where, std::function<void(bool)> callback, bool hasChecked) {
+    if (currentAdHelperInstance && (hasChecked || isRewardAdReady(where)))
+        currentAdHelperInstance->requestShowRewardAd(where, std::move(callback));
+    else if (callback)
+        callback(false);
+    print("显示视频广告:" + nameOf(where));
+}
+
+void AdManager::showRewardedBadgeView(SubScenePortal where) {
+    const auto row = placement(where);
+    if (!row || row->adType != ADType::Reward || !currentAdHelperInstance) return;
+    currentAdHelperInstance->showRewardedBadgeView(row->scenePortal, where);
+    print(fmt::format("showRewardedBadgeView:{}--{}", nameOf(where), nameOf(row->adType)));
+}
+
+void AdManager::levelStart(const std::string& level) {
+    if (currentAdHelperInstance) currentAdHelperInstance->levelStart(level);
+    print("关卡开始:" + level);
+}
+
+void AdManager::levelEnd(const std::string& level) {
+    if (currentAdHelperInstance) currentAdHelperInstance->levelEnd(level);
+    print("关卡结束:" + level);
+}
+
+void AdManager::ShowInter() {
+    EventManager::FireEvent("ShowInterAd", {.IntArg = static_cast<int>(SubScenePortal::GameFailedInter)});
+}
+
+bool AdManager::IsInterReady() { return currentAdHelperInstance && currentAdHelperInstance->isInterReady(); }
+
+void AdManager::SetADSDKType(ADSDKType type) {
+    if (type == currentActiveSDK) return;
+    currentActiveSDK = type;
+    InitSDKHelper();
+}
+
+void AdManager::onShowBannerAd(const CustomEventArgs& args) {
+    requestShowBannerAd(static_cast<SubScenePortal>(args.IntArg));
+}
+void AdManager::onShowInterAd(const CustomEventArgs& args) {
+    requestShowInterAd(static_cast<SubScenePortal>(args.IntArg));
+}
+void AdManager::onShowRewardAd(const CustomEventArgs& args) {
+    requestShowRewardAd(static_cast<SubScenePortal>(args.IntArg), [](bool) {});
+}
 
 }  // namespace adSdk

@@ -1,0 +1,148 @@
+#include "online/CloudRecords.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "online/FacebookManager.h"
+#include "progress/StagesParser.h"
+#include "ui/LanguageCodes.h"
+#include "ui/LanguageManager.h"
+
+namespace CloudRecords {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int mostOwnedItems = 64;
+
+template <class T>
+void take(const json& record, const char* field, T& mirror, T local, bool (*sound)(const T&)) {
+    mirror = local;
+    const auto value = record.find(field);
+    if (value == record.end()) return;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (value->is_boolean()) mirror = value->get<bool>();
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (value->is_number_integer() && sound(value->get<int>())) mirror = value->get<int>();
+    } else {
+        if (value->is_string() && sound(value->get<std::string>())) mirror = value->get<std::string>();
+    }
+}
+
+bool anyCount(const int& value) { return value >= 0; }
+bool anyFlag(const bool&) { return true; }
+bool isLanguage(const std::string& code) { return std::ranges::find(languageCodes, code) != languageCodes.end(); }
+bool isItems(const std::string& text) { return isOwnedItems(text); }
+
+int itemCount(const std::string& owned) { return static_cast<int>(std::ranges::count(owned, '#')); }
+
+/// A worn item must be one of those the record owns, or none.
+void takeItem(const json& record, const char* field, int& mirror, int local, const std::string& owned) {
+    mirror = local;
+    const auto value = record.find(field);
+    if (value == record.end() || !value->is_number_integer()) return;
+    const int item = value->get<int>();
+    if (item >= -1 && item < itemCount(owned)) mirror = item;
+}
+
+std::optional<std::vector<int>> intList(const json& record, const char* field, int lowest, int highest) {
+    const auto list = record.find(field);
+    if (list == record.end() || !list->is_array() || list->size() > levelCount) return {};
+    std::vector<int> values;
+    for (const json& value : *list) {
+        if (!value.is_number_integer() || value.get<long long>() < lowest || value.get<long long>() > highest) return {};
+        values.push_back(value.get<int>());
+    }
+    return values;
+}
+
+}  // namespace
+
+bool isBonusText(const std::string& text) {
+    static const std::regex form(R"((-1|0|1)(#(-1|0|1)){3}(_(-1|0|1)(#(-1|0|1)){3}){0,5})");
+    return std::regex_match(text, form);
+}
+
+bool isOwnedItems(const std::string& text) {
+    static const std::regex form(R"(([01]#)*)");
+    return itemCount(text) <= mostOwnedItems && std::regex_match(text, form);
+}
+
+json userFields() {
+    using S = StagesParser;
+    return {{"Coins", S::currentMoney},
+            {"Score", S::currentPoints},
+            {"Language", LanguageManager::chosenLanguage},
+            {"Banana", S::currentBananas},
+            {"PowerShield", S::powerup_shields},
+            {"PowerMagnet", S::powerup_magnets},
+            {"PowerDoubleCoins", S::powerup_doublecoins},
+            {"UserSveKupovineHats", S::svekupovineGlava},
+            {"UserSveKupovineShirts", S::svekupovineMajica},
+            {"UserSveKupovineBackPacks", S::svekupovineLedja},
+            {"GlavaItems", S::glava},
+            {"TeloItems", S::majica},
+            {"LedjaItems", S::ledja},
+            {"Usi", S::imaUsi},
+            {"Kosa", S::imaKosu},
+            {"NumberOfFriends", FacebookManager::NumberOfFriends},
+            {"OdgledaoShopTutorial", S::otvaraoShopNekad},
+            {"JezikPromenjen", S::jezikPromenjen}};
+}
+
+json newUser(const std::string& id, const std::string& name, int coins) {
+    json record = userFields();
+    record.update({{idField, id}, {"Name", name}, {"Coins", coins}, {"GlavaItems", 0}, {"TeloItems", 0},
+                   {"LedjaItems", 0}, {"Usi", true}, {"Kosa", true}});
+    return record;
+}
+
+json levelFields() {
+    return {{"LevelScore", StagesParser::PointsPoNivoima},
+            {"NumOfStars", StagesParser::StarsPoNivoima},
+            {"MaxLevel", StagesParser::maxLevel},
+            {"BonusLevels", StagesParser::bonusLevels}};
+}
+
+void readUser(const json& record) {
+    using S = StagesParser;
+    using F = FacebookManager;
+    take(record, "Coins", F::UserCoins, S::currentMoney, anyCount);
+    take(record, "Score", F::UserScore, S::currentPoints, anyCount);
+    take(record, "Language", F::UserLanguage, LanguageManager::chosenLanguage, isLanguage);
+    take(record, "Banana", F::UserBanana, S::currentBananas, anyCount);
+    take(record, "PowerMagnet", F::UserPowerMagnet, S::powerup_magnets, anyCount);
+    take(record, "PowerShield", F::UserPowerShield, S::powerup_shields, anyCount);
+    take(record, "PowerDoubleCoins", F::UserPowerDoubleCoins, S::powerup_doublecoins, anyCount);
+    take(record, "UserSveKupovineHats", F::UserSveKupovineHats, S::svekupovineGlava, isItems);
+    take(record, "UserSveKupovineShirts", F::UserSveKupovineShirts, S::svekupovineMajica, isItems);
+    take(record, "UserSveKupovineBackPacks", F::UserSveKupovineBackPacks, S::svekupovineLedja, isItems);
+    take(record, "OdgledaoShopTutorial", S::otvaraoShopNekad, S::otvaraoShopNekad,
+         +[](const int& stage) { return stage >= 0 && stage <= 2; });
+    take(record, "JezikPromenjen", S::jezikPromenjen, S::jezikPromenjen,
+         +[](const int& picked) { return picked == 0 || picked == 1; });
+    takeItem(record, "GlavaItems", F::GlavaItem, S::glava, F::UserSveKupovineHats);
+    takeItem(record, "TeloItems", F::TeloItem, S::majica, F::UserSveKupovineShirts);
+    takeItem(record, "LedjaItems", F::LedjaItem, S::ledja, F::UserSveKupovineBackPacks);
+    take(record, "Usi", F::Usi, S::imaUsi, anyFlag);
+    take(record, "Kosa", F::Kosa, S::imaKosu, anyFlag);
+    F::KorisnikoviPodaciSpremni = true;
+}
+
+std::optional<Levels> readLevels(const json& record) {
+    if (!record.is_object()) return {};
+    auto scores = intList(record, "LevelScore", 0, 1'000'000'000);
+    auto stars = intList(record, "NumOfStars", -1, 3);
+    const auto maxLevel = record.find("MaxLevel");
+    const auto bonus = record.find("BonusLevels");
+    if (!scores || !stars || scores->size() != stars->size() || maxLevel == record.end() || !maxLevel->is_number_integer()) return {};
+    const int highest = maxLevel->get<int>();
+    if (highest < 1 || highest > levelCount) return {};
+    Levels levels{std::move(*scores), std::move(*stars), highest, {}};
+    if (bonus != record.end() && bonus->is_string() && isBonusText(bonus->get<std::string>()))
+        levels.bonusLevels = bonus->get<std::string>();
+    return levels;
+}
+
+}  // namespace CloudRecords

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The two cloud records of a player: "User", the belongings and the outfit, and "LevelScore", the levels. Both are
+/// found by "UserID" alone.
+namespace CloudRecords {
+
+inline constexpr const char* userClass = "User";
+inline constexpr const char* levelsClass = "LevelScore";
+inline constexpr const char* idField = "UserID";
+
+/// The fields that every upload of the player record sends, from the progress store.
+nlohmann::json userFields();
+/// A new player record: the upload's fields with the id, the name and no outfit yet.
+nlohmann::json newUser(const std::string& id, const std::string& name, int coins);
+/// The level record's fields, from the progress store; all 120 levels.
+nlohmann::json levelFields();
+
+/// Copies a player record into the social manager's mirrors. A value of the wrong kind or out of range keeps the
+/// local one in its mirror.
+void readUser(const nlohmann::json& record);
+
+struct Levels {
+    std::vector<int> scores, stars;
+    int maxLevel = 1;
+    std::string bonusLevels;
+};
+/// A level record whose lists hold at most 120 sound values; nothing when it holds anything else.
+std::optional<Levels> readLevels(const nlohmann::json& record);
+
+/// Whether a text is bonus chest states: at most six groups of four of -1, 0 and 1.
+bool isBonusText(const std::string& text);
+/// Whether a text is owned items: "0#" or "1#" for each.
+bool isOwnedItems(const std::string& text);
+
+}  // namespace CloudRecords

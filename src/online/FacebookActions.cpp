@@ -1,0 +1,174 @@
+#include "engine/Engine.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
+#include "online/FacebookManager.h"
+#include "online/LocalSocialDialog.h"
+#include "online/Online.h"
+#include "progress/Progress.h"
+#include "shop/ShopManagerFull.h"
+#include "ui/Labels.h"
+#include "ui/LanguageManager.h"
+#include "ui/Spinner.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* title = "Marrowvale";
+constexpr int likeReward = 1000;
+
+platform::SocialNetwork& network() { return Online::social(); }
+
+std::optional<json> objectOf(const platform::SocialAnswer& answer) {
+    if (!answer.ok()) return {};
+    json body = json::parse(answer.body, nullptr, false);
+    if (!body.is_object()) return {};
+    return body;
+}
+
+/// Whether a permissions answer grants publishing; nothing for an error or rubbish.
+std::optional<bool> mayPublish(const platform::SocialAnswer& answer) {
+    const auto body = objectOf(answer);
+    if (!body || !body->value("data", json()).is_array()) return {};
+    for (const json& row : (*body)["data"])
+        if (row.is_object() && row.value("permission", json()) == "publish_actions")
+            return row.value("status", json()) == "granted";
+    return false;
+}
+
+std::string islandName(int world) {
+    const std::array<const std::string*, 6> names{&LanguageManager::Marrowvale,    &LanguageManager::SavannaIsland,
+                                                  &LanguageManager::JungleIsland,  &LanguageManager::TempleIsland,
+                                                  &LanguageManager::VolcanoIsland, &LanguageManager::FrozenIsland};
+    return world >= 0 && world < std::ssize(names) ? *names[world] : "";
+}
+
+std::vector<platform::SocialProfile> friendsOnThisMachine() {
+    std::vector<platform::SocialProfile> friends = network().profiles();
+    std::erase_if(friends, [](const platform::SocialProfile& profile) { return profile.id == FacebookManager::User; });
+    return friends;
+}
+
+/// "Mia", "Mia and Leo", "Mia, Leo and 3 more".
+std::string namesOf(const std::vector<platform::SocialProfile>& friends) {
+    constexpr std::size_t named = 2;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < std::min(friends.size(), named); ++i) names.push_back(friends[i].name);
+    if (friends.size() > named) return join(names, ", ") + fmt::format(" and {} more", friends.size() - named);
+    if (names.size() < 2) return join(names, "");
+    return names[0] + " and " + names[1];
+}
+
+}  // namespace
+
+// Invites
+
+void FacebookManager::FaceInvite() {
+    if (!network().loggedIn()) return FacebookLogin();
+    LocalSocialDialog* dialog = LocalSocialDialog::find();
+    const std::vector<platform::SocialProfile> friends = friendsOnThisMachine();
+    if (!dialog) return;
+    std::vector<std::string> ids;
+    for (const platform::SocialProfile& profile : friends) ids.push_back(profile.id);
+    const std::string text =
+        friends.empty() ? "Nobody else has a profile on this computer yet. Friends who make one can play with you."
+                        : fmt::format("Invite {} to play? Each friend earns you {} coins.", namesOf(friends),
+                                      StagesParser::InviteReward);
+    dialog->confirm("Invite friends", text, friends.empty() ? LanguageManager::Ok : LanguageManager::Invite,
+                    [ids](bool yes) {
+                        if (!yes || ids.empty()) return;
+                        const std::string message = LanguageManager::Play + " \"" + title + "\"";
+                        Online::then(network().appRequest(ids, message), [](const platform::SocialAnswer& answer) {
+                            const auto body = objectOf(answer);
+                            // A cancelled or failed request pays nothing.
+                            if (!body || !body->value("to", json()).is_array()) return;
+                            Progress::addCoins(static_cast<int>((*body)["to"].size()) * StagesParser::InviteReward);
+                            if (contains(Scenes::name(), "Island"))
+                                if (Object* coins = findObject("INTERFACE HOLDER/_TopLeft/Coins/Coins Number"))
+                                    setNumber(*coins, StagesParser::currentMoney);
+                        });
+                    });
+}
+
+// Publishing the score
+
+void FacebookManager::proveraPublish_ActionPermisije() { publishScore(scoreToSet); }
+
+void FacebookManager::publishScore(int score, std::function<void(bool)> done) {
+    Online::then(network().graph("GET", "/me/permissions"), [self = Ref(*this), score, done](const auto& answer) {
+        const auto granted = mayPublish(answer);
+        if (!granted) hideSpinner();
+        if (!granted || !*granted || !network().loggedIn()) {
+            if (done) done(false);
+            return;
+        }
+        const platform::SocialForm form{{"score", std::to_string(score)}};
+        Online::then(network().graph("POST", "/me/scores?", form), [self, done](const platform::SocialAnswer& set) {
+            const bool published = objectOf(set).has_value();
+            if (self && published && self->resetovanScoreNaNulu == 2) self->resetovanScoreNaNulu = 1;
+            if (done) done(published);
+        });
+    });
+}
+
+// Sharing a won level
+
+void FacebookManager::ProveriPermisije() {
+    Online::then(network().graph("GET", "/me/permissions"), [self = Ref(*this)](const auto& answer) {
+        if (!self) return;
+        const auto granted = mayPublish(answer);
+        if (!granted) return hideSpinner();
+        if (*granted) return self->postStory();
+        MestoPozivanjaLogina = IslandMap;
+        self->FacebookLogin();
+    });
+}
+
+void FacebookManager::postStory() {
+    LocalSocialDialog* dialog = LocalSocialDialog::find();
+    if (!dialog) return;
+    const std::string story = fmt::format("{}: {} - {} {}", LanguageManager::LevelCompleted,
+                                          islandName(StagesParser::currSetIndex), LanguageManager::Level,
+                                          StagesParser::currStageIndex + 1);
+    dialog->confirm(LanguageManager::Share, story + "\n\nThe post goes to your page on this computer.",
+                    LanguageManager::Share, [story](bool yes) {
+                        if (yes) Online::then(network().feed(story), [](const platform::SocialAnswer&) {});
+                    });
+}
+
+// Liking a page
+
+void FacebookManager::OpenPage() {
+    if (stranica != "Marrowvale" && stranica != "Orvantel") return;
+    IDstranice = config().text(stranica == "Marrowvale" ? "game_page_id" : "maker_page_id", stranica);
+    otisaoDaLajkuje = true;
+    store().setInt("otisaoDaLajkuje", likeReward);
+    store().setString("IDstranice", IDstranice);
+    store().setString("stranica", stranica);
+    store().save();
+    // The page of this computer's network is this dialog; closing it is the return to the game.
+    if (LocalSocialDialog* dialog = LocalSocialDialog::find())
+        dialog->confirm(FacebookManager::stranica, "You like the page of " + stranica + " on this computer.",
+                        LanguageManager::Ok, [self = Ref(*this)](bool) {
+                            if (self && otisaoDaLajkuje) self->payLike();
+                        });
+}
+
+void FacebookManager::payLike() {
+    otisaoDaLajkuje = false;
+    hideSpinner();
+    if (stranica == "Marrowvale" || stranica == "Orvantel") {
+        store().setInt("Like" + stranica, 1);
+        Progress::addCoins(StagesParser::likePageReward);
+        // The menu's shop greys its card and counts up; any other screen shows its own coins.
+        if (const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject) {
+            shop->markLikedPages();
+            if (Object* counter = shop->object().findBelow("Shop Interface/Coins/Coins Number"))
+                start(StagesParser::moneyCounter(StagesParser::likePageReward, counter->get<TextMesh>()));
+        } else if (Object* coins = findObject("INTERFACE HOLDER/_TopLeft/Coins/Coins Number")) {
+            setNumber(*coins, StagesParser::currentMoney);
+        }
+    }
+    Progress::markChanged();
+}

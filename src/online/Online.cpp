@@ -1,0 +1,98 @@
+#include "online/Online.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "platform/Http.h"
+
+namespace {
+
+constexpr auto graceAtQuit = std::chrono::seconds(2);
+constexpr int pollMilliseconds = 5;
+
+}  // namespace
+
+struct Online::State {
+    std::unique_ptr<platform::SocialNetwork> social;
+    std::unique_ptr<platform::CloudObjects> cloud;
+
+    struct Watch {
+        std::function<bool()> done;
+        /// Told whether the answer came in time.
+        std::function<void(bool inTime)> run;
+        float deadline;
+    };
+    std::vector<Watch> watches;
+};
+
+Online::Online() : state(std::make_unique<State>()) {
+    const std::string folder = config().text("network_folder", Application::dataFolder());
+    state->social = std::make_unique<platform::LocalSocialNetwork>(folder, Application::dataFolder(),
+                                                                   config().text("social_app_id", "marrowvale"));
+    state->cloud = platform::makeCloud(config(), folder, http());
+}
+
+Online::~Online() = default;
+
+platform::SocialNetwork& Online::social() { return *service<Online>().state->social; }
+platform::CloudObjects& Online::cloud() { return *service<Online>().state->cloud; }
+
+void Online::use(std::unique_ptr<platform::SocialNetwork> social, std::unique_ptr<platform::CloudObjects> cloud) {
+    State& state = *service<Online>().state;
+    if (social) state.social = std::move(social);
+    if (cloud) state.cloud = std::move(cloud);
+}
+
+void Online::then(platform::CloudCall call, std::function<void(const platform::CloudReply&)> continuation) {
+    service<Online>().state->watches.push_back(
+        {[call] { return call->done; },
+         [call, continuation = std::move(continuation)](bool inTime) {
+             if (inTime) return continuation(*call);
+             continuation(platform::CloudReply{.done = true, .error = "The cloud did not answer in time"});
+         },
+         Time::real() + answerSeconds});
+}
+
+void Online::then(platform::SocialCall call, std::function<void(const platform::SocialAnswer&)> continuation) {
+    service<Online>().state->watches.push_back(
+        {[call] { return call->done; },
+         [call, continuation = std::move(continuation)](bool inTime) {
+             if (inTime) return continuation(*call);
+             continuation(platform::SocialAnswer{.done = true, .error = "The network did not answer in time"});
+         },
+         Time::real() + answerSeconds});
+}
+
+bool Online::busy() { return !service<Online>().state->watches.empty(); }
+
+void Online::onFrame() { answer(true); }
+
+void Online::answer(bool withDeadlines) {
+    state->social->poll();
+    state->cloud->poll();
+    // A continuation may ask again; its request waits for the next round.
+    std::vector<State::Watch> due;
+    std::erase_if(state->watches, [&](State::Watch& watch) {
+        const bool done = watch.done();
+        if (!done && !(withDeadlines && Time::real() > watch.deadline)) return false;
+        due.push_back(std::move(watch));
+        return true;
+    });
+    for (State::Watch& watch : due) {
+        const bool inTime = watch.done();
+        try {
+            watch.run(inTime);
+        } catch (const std::exception& fault) {
+            logError(fault.what());
+        }
+    }
+}
+
+void Online::onQuit() {
+    const auto deadline = std::chrono::steady_clock::now() + graceAtQuit;
+    while (!state->watches.empty() && std::chrono::steady_clock::now() < deadline) {
+        http().poll(pollMilliseconds);
+        answer(false);
+    }
+}

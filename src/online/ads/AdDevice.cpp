@@ -1,0 +1,56 @@
+#include "online/ads/AdDevice.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/Resources.h"
+#include "online/ads/AdCard.h"
+
+void AdDevice::ensure() {
+    AdDevice& device = service<AdDevice>();
+    if (device.side_ || platform::bridge::side()) return;
+    device.side_ = std::make_shared<platform::LocalAds>(platform::LocalAds::Options{
+        .readAsset = [](const std::string& path) -> std::optional<std::string> {
+            try {
+                if (!Resources::locate(path)) return {};
+                return Resources::load(path);
+            } catch (const Error&) {
+                return {};
+            }
+        },
+        .fillEverything = config().flag("ads_fill_everything"),
+        .density = 2,
+        .log = [](std::string_view line) { logDebug(line); },
+    });
+    platform::bridge::install(device.side_);
+}
+
+std::shared_ptr<platform::LocalAds> AdDevice::local() { return service<AdDevice>().side_; }
+
+void AdDevice::close(int id, bool earned) {
+    closed_.insert(id);
+    if (side_) side_->close(id, earned);
+}
+
+void AdDevice::onFrame() {
+    if (!side_) return;
+    // Whatever the game asked for before this frame has been answered: one run plays as the last.
+    side_->settle();
+    for (const std::string& text : side_->takeToasts()) Application::toast(text);
+    std::set<int> showing;
+    for (const platform::AdOnScreen& ad : side_->onScreen()) {
+        showing.insert(ad.id);
+        if (closed_.contains(ad.id) || !shown_.insert(ad.id).second) continue;
+        AdCard::open(ad);
+    }
+    for (const int id : std::set(shown_))
+        if (!showing.contains(id)) {
+            AdCard::closeAll(id);
+            shown_.erase(id);
+            closed_.erase(id);
+        }
+}
+
+void AdDevice::onQuit() {
+    if (!side_) return;
+    if (platform::bridge::side() == side_) platform::bridge::install(nullptr);
+    side_.reset();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "engine/core/Service.h"
+#include "platform/LocalAds.h"
+
+/// Stands the local ad side behind the device's bridge, unless something else stands there, and puts on screen what it
+/// shows. With the setting `ads_fill_everything` it also fills banners and interstitials; otherwise only reward videos,
+/// so nobody is interrupted by a pretend ad.
+class AdDevice : public Service {
+public:
+    ~AdDevice() override { onQuit(); }
+
+    /// Installs the local side, once.
+    static void ensure();
+    /// The local side; empty when another answers the bridge.
+    static std::shared_ptr<platform::LocalAds> local();
+
+    /// The player has closed the card of that ad.
+    void close(int id, bool earned);
+
+private:
+    void onFrame() override;
+    void onQuit() override;
+
+    std::shared_ptr<platform::LocalAds> side_;
+    std::set<int> shown_, closed_;
+};

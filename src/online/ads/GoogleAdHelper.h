@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "online/ads/IAdHelper.h"
+#include "platform/AdSdks.h"
+
+/// Google's plugin runs in the game's process: the adapter keeps one interstitial and one reward video loading or
+/// ready, and loads them again after each use.
+class GoogleAdHelper : public IAdHelper {
+public:
+    void InitHelper(const std::string& appid, const std::string& bannerId, const std::string& rewardId,
+                    const std::string& interId, bool test, bool debug) override;
+    void requestShowBannerAd(SubScenePortal, BannerAdPosition position, int margin) override;
+    void requestHideBanner() override;
+    void requestShowInterAd(SubScenePortal) override;
+    void requestShowRewardAd(SubScenePortal placement, std::function<void(bool)> callback) override;
+    bool isRewardAdReady(SubScenePortal, SummaryScenePortal) override;
+    void showRewardedBadgeView(SummaryScenePortal, SubScenePortal) override {}
+
+    bool isInterstitialAdReady() const { return interstitial && interstitial->isLoaded(); }
+    void onInterstitialLoaded() { interstitialLoaded = true; }
+
+    /// The pause before a failed reward video is loaded again doubles with each failure in a row, up to this.
+    static constexpr float firstRetrySeconds = 1, longestRetrySeconds = 64;
+
+private:
+    void PreloadRewardAd();
+    void PreloadInterstitial();
+    /// The plugin's events come on its own thread; what they start runs on the game thread.
+    static void onGameThread(std::function<void()> action);
+
+    void HandleRewardedAdFailedToLoad();
+    void HandleUserEarnedReward();
+
+    std::optional<platform::plugin::BannerView> bannerView;
+    std::optional<platform::plugin::RewardedAd> rewardedAd;
+    std::optional<platform::plugin::InterstitialAd> interstitial;
+    std::atomic<bool> interstitialLoaded = false, isRewardAdLoaded = false;
+    std::atomic<int> failedRewardLoads = 0;
+    std::mutex rewardMutex;
+    RewardReport Rewardcallback;
+};

@@ -1,0 +1,208 @@
+#include "platform/CloudObjects.h"
+
+#include <fmt/format.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+
+#include "platform/Config.h"
+#include "platform/Files.h"
+#include "platform/Http.h"
+
+namespace platform {
+
+using nlohmann::json;
+
+namespace {
+
+std::string newObjectId() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string id(10, ' ');
+    for (char& letter : id) letter = letters[generator() % letters.size()];
+    return id;
+}
+
+std::string now() {
+    using namespace std::chrono;
+    const auto time = time_point_cast<milliseconds>(system_clock::now());
+    const std::time_t seconds = system_clock::to_time_t(time);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    return fmt::format("{}.{:03}Z", text, time.time_since_epoch().count() % 1000);
+}
+
+/// Holds the file's lock, so that two copies of the game do not write over each other's records.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path)
+        : descriptor(path.empty() ? -1 : ::open((path + ".lock").c_str(), O_RDWR | O_CREAT, 0644)) {
+        if (descriptor >= 0) ::flock(descriptor, LOCK_EX);
+    }
+    ~FileLock() {
+        if (descriptor >= 0) ::close(descriptor);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int descriptor;
+};
+
+}  // namespace
+
+// The file
+
+struct FileCloud::Pending {
+    std::function<void(CloudReply&)> work;
+    std::shared_ptr<CloudReply> reply = std::make_shared<CloudReply>();
+};
+
+FileCloud::FileCloud(std::string path) : path(std::move(path)) {}
+
+json FileCloud::load() const {
+    if (path.empty()) return memory;
+    return json::parse(readFile(path).value_or("{}"), nullptr, false);
+}
+
+bool FileCloud::keep(const json& records) {
+    if (path.empty()) return memory = records, true;
+    return writeFileAtomically(path, records.dump(1));
+}
+
+CloudCall FileCloud::later(std::function<void(CloudReply&)> work) {
+    auto call = std::make_shared<Pending>(Pending{std::move(work)});
+    pending.push_back(call);
+    return call->reply;
+}
+
+void FileCloud::poll() {
+    for (const auto& call : std::exchange(pending, {})) {
+        const FileLock lock(path);
+        call->work(*call->reply);
+        call->reply->done = true;
+    }
+}
+
+CloudCall FileCloud::find(std::string_view className, std::string_view field, std::string_view value, int limit) {
+    return later([this, className = std::string(className), field = std::string(field), value = std::string(value),
+                  limit](CloudReply& reply) {
+        const json records = load();
+        if (!records.is_object()) return void(reply.error = "The cloud file cannot be read");
+        if (!records.contains(className)) return;
+        for (const json& record : records[className]) {
+            if (std::ssize(reply.objects) >= limit) break;
+            if (record.is_object() && record.value(field, json()) == value) reply.objects.push_back(record);
+        }
+    });
+}
+
+CloudCall FileCloud::create(std::string_view className, const json& fields) {
+    return later([this, className = std::string(className), fields](CloudReply& reply) {
+        json records = load();
+        if (!records.is_object() || !fields.is_object()) return void(reply.error = "The record cannot be made");
+        json record = fields;
+        record["objectId"] = newObjectId();
+        record["createdAt"] = record["updatedAt"] = now();
+        records[className].push_back(record);
+        if (!keep(records)) return void(reply.error = "The cloud file cannot be written");
+        reply.objects.push_back({{"objectId", record["objectId"]}, {"createdAt", record["createdAt"]}});
+    });
+}
+
+CloudCall FileCloud::update(std::string_view className, std::string_view objectId, const json& fields) {
+    return later([this, className = std::string(className), objectId = std::string(objectId), fields](CloudReply& reply) {
+        json records = load();
+        if (!records.is_object() || !fields.is_object()) return void(reply.error = "The record cannot be changed");
+        for (json& record : records[className]) {
+            if (record.value("objectId", "") != objectId) continue;
+            record.update(fields);
+            record["updatedAt"] = now();
+            if (!keep(records))
+                return void(reply.error = "The cloud file cannot be written");
+            return reply.objects.push_back({{"updatedAt", record["updatedAt"]}});
+        }
+        reply.error = "There is no such record";
+    });
+}
+
+// The server
+
+struct ParseCloud::Pending {
+    std::shared_ptr<const HttpReply> http;
+    bool isFind;
+    std::shared_ptr<CloudReply> reply = std::make_shared<CloudReply>();
+};
+
+ParseCloud::ParseCloud(ParseSettings settings, HttpClient& http) : settings(std::move(settings)), http(http) {
+    while (this->settings.url.ends_with('/')) this->settings.url.pop_back();
+}
+
+CloudCall ParseCloud::send(std::string method, std::string target, std::string body, bool isFind) {
+    HttpRequest request{.method = std::move(method), .url = settings.url + target, .body = std::move(body)};
+    request.headers = {{"X-Parse-Application-Id", settings.applicationId}, {"X-Parse-REST-API-Key", settings.restKey}};
+    if (!request.body.empty()) request.headers.emplace_back("Content-Type", "application/json");
+    request.timeoutSeconds = settings.timeoutSeconds;
+    auto call = std::make_shared<Pending>(Pending{http.send(std::move(request)), isFind});
+    pending.push_back(call);
+    return call->reply;
+}
+
+CloudCall ParseCloud::find(std::string_view className, std::string_view field, std::string_view value, int limit) {
+    const json where = {{std::string(field), std::string(value)}};
+    return send("GET",
+                fmt::format("/classes/{}?where={}&order=createdAt&limit={}", urlEncode(className),
+                            urlEncode(where.dump()), limit),
+                {}, true);
+}
+
+CloudCall ParseCloud::create(std::string_view className, const json& fields) {
+    return send("POST", "/classes/" + urlEncode(className), fields.dump(), false);
+}
+
+CloudCall ParseCloud::update(std::string_view className, std::string_view objectId, const json& fields) {
+    return send("PUT", fmt::format("/classes/{}/{}", urlEncode(className), urlEncode(objectId)), fields.dump(), false);
+}
+
+void ParseCloud::poll() {
+    std::erase_if(pending, [](const std::shared_ptr<Pending>& call) {
+        if (!call->http->done) return false;
+        CloudReply& reply = *call->reply;
+        // Error bodies differ from server to server: the status alone tells success.
+        if (!call->http->error.empty()) {
+            reply.error = call->http->status ? fmt::format("The cloud answered {}", call->http->status)
+                                             : call->http->error;
+        } else {
+            const json answer = json::parse(call->http->body, nullptr, false);
+            if (!answer.is_object()) {
+                reply.error = "The cloud's answer cannot be read";
+            } else if (!call->isFind) {
+                reply.objects.push_back(answer);
+            } else if (const auto results = answer.find("results"); results != answer.end() && results->is_array()) {
+                for (const json& record : *results)
+                    if (record.is_object()) reply.objects.push_back(record);
+            } else {
+                reply.error = "The cloud's answer has no results";
+            }
+        }
+        reply.done = true;
+        return true;
+    });
+}
+
+std::unique_ptr<CloudObjects> makeCloud(const Config& config, const std::string& folder, HttpClient& http) {
+    if (config.text("cloud") == "parse" && !config.text("cloud_url").empty())
+        return std::make_unique<ParseCloud>(ParseSettings{.url = config.text("cloud_url"),
+                                                          .applicationId = config.text("cloud_application_id"),
+                                                          .restKey = config.text("cloud_rest_key")},
+                                            http);
+    return std::make_unique<FileCloud>(folder.empty() ? "" : folder + "/cloud.json");
+}
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/Bridge.h"
+
+namespace platform {
+
+/// An ad that the local side has put on screen. The game draws it as a card of its own.
+struct AdOnScreen {
+    enum class Kind { Banner, Interstitial, RewardVideo };
+
+    int id = 0;
+    Kind kind = Kind::Banner;
+    /// The network that asked, as the card names it.
+    std::string network;
+    std::string unitId;
+    /// Banners only.
+    bool top = false;
+};
+
+/// Stands in for every ad network, the device's toasts, its asset files and the analytics service, so that the game is
+/// whole with no network. It answers calls at once, and calls back from a thread of its own, as the real ones do. It
+/// always has a reward video; banners and interstitials only when it is told to fill everything. Nobody is shown a
+/// real ad, and nothing leaves the machine.
+class LocalAds final : public BridgeSide {
+public:
+    struct Options {
+        /// Reads a file of the game's assets for `GetTxtFromAssets`; nothing when there is no such file.
+        std::function<std::optional<std::string>(const std::string& path)> readAsset{};
+        /// Fills banners and interstitials too.
+        bool fillEverything = false;
+        /// Pixels per density-independent pixel.
+        float density = 2;
+        /// The debug log, for the analytics events. Called on the caller's thread.
+        std::function<void(std::string_view)> log{};
+    };
+
+    explicit LocalAds(Options options);
+    /// Waits for the callback thread.
+    ~LocalAds() override;
+
+    BridgeValue answer(const BridgeCall& call, const std::shared_ptr<BridgeObject>& self) override;
+    void settle() override;
+
+    /// What is on screen, oldest first.
+    std::vector<AdOnScreen> onScreen() const;
+    /// The player closes a full-screen ad; `earned` when a video ran to its end. Its network hears of it soon after.
+    void close(int id, bool earned);
+    /// The toasts shown since the last call.
+    std::vector<std::string> takeToasts();
+    /// The next `count` loads, of any kind, find no ad.
+    void failNextLoads(int count);
+
+    /// Error codes as the callbacks give them.
+    static constexpr int noFill = 3, nothingLoaded = 1;
+
+private:
+    enum Format { BannerAd, InterAd, RewardAd };
+
+    /// How one shown ad reports back, in a network's own words.
+    struct ShowEvents {
+        std::function<void()> opened{}, rewarded{};
+        std::function<void(bool earned)> closed{};
+        std::function<void(int code)> failed{};
+    };
+    struct Loaded {
+        std::string unitId;
+        /// Called when the ad is closed, for networks that report it where it was loaded.
+        std::function<void()> closed{};
+    };
+    struct Shown {
+        AdOnScreen ad;
+        ShowEvents events;
+    };
+
+    BridgeValue answerNetwork(const BridgeCall& call, const std::shared_ptr<BridgeObject>& self);
+    BridgeValue answerDevice(const BridgeCall& call, const std::shared_ptr<BridgeObject>& self);
+
+    void post(std::function<void()> job);
+    void work();
+
+    /// On the callback thread: loads an ad for `owner` and says how it went.
+    void load(int owner, Format format, std::string unitId, std::function<void()> loaded,
+              std::function<void(int code)> failed, std::function<void()> closedLater = {});
+    /// On the callback thread: shows what `owner` has loaded, or reports that there is nothing.
+    void show(int owner, Format format, std::string network, ShowEvents events);
+    void showBanner(int owner, std::string network, std::string unitId, bool top, std::function<void()> loaded,
+                    std::function<void(int code)> failed);
+    void hideBanners(int owner);
+    bool isLoaded(int owner, Format format) const;
+    bool fills(Format format);
+
+    Options options_;
+    std::shared_ptr<BridgeObject> activity_;
+
+    mutable std::mutex stateMutex_;
+    std::map<std::pair<int, Format>, Loaded> loaded_;
+    std::vector<Shown> shown_;
+    std::map<int, std::vector<int>> bannersOf_;
+    std::map<int, BridgeMap> tables_;
+    std::map<int, std::string> toastTexts_;
+    /// The ids that each network object was made with, by serial.
+    std::map<int, std::vector<std::string>> ids_;
+    /// The callbacks of the plugin's objects, by serial.
+    std::map<int, std::shared_ptr<CallbackProxy>> events_;
+    std::vector<std::string> toasts_;
+    int failing_ = 0, lastShown_ = 0;
+
+    std::mutex jobsMutex_;
+    std::condition_variable jobsChanged_;
+    std::deque<std::function<void()>> jobs_;
+    bool busy_ = false, stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace platform

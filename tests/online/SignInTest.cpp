@@ -1,0 +1,305 @@
+#include <nlohmann/json.hpp>
+
+#include "online/CloudRecords.h"
+#include "online/FacebookManager.h"
+#include "online/FaultyServices.h"
+#include "online/Online.h"
+#include "progress/Progress.h"
+#include "support/EngineTest.h"
+#include "ui/LanguageManager.h"
+#include "ui/Spinner.h"
+
+namespace {
+
+using nlohmann::json;
+using support::Fault;
+using Social = FacebookManager;
+using namespace CloudRecords;
+
+/// The game at its menu, with a network of two profiles, the player Mia and her friend Leo, whose records are in the
+/// cloud.
+class OnlineTest : public EngineTest {
+protected:
+    OnlineTest() {
+        auto socialOwned = std::make_unique<support::FaultySocial>(plan);
+        auto cloudOwned = std::make_unique<support::FaultyCloud>(plan);
+        social = socialOwned.get(), cloud = cloudOwned.get();
+        Online::use(std::move(socialOwned), std::move(cloudOwned));
+        mia = makeProfile("Mia");
+        leo = makeProfile("Leo");
+        std::vector<int> scores(levelCount, 0), stars(levelCount, -1);
+        scores[0] = 700, stars[0] = 2, stars[1] = 0;
+        add(userClass, newUser(leo, "Leo", 40));
+        add(levelsClass, {{idField, leo}, {"LevelScore", scores}, {"NumOfStars", stars}, {"MaxLevel", 2},
+                          {"BonusLevels", "-1#-1#-1#-1"}});
+        script(R"(set int VecPokrenuto 1
+                  set int TotalMoney 500
+                  set text AllLevels 1#3#900_2#1#400_3#0#0
+                  boot
+                  wait 1)");
+    }
+
+    std::string makeProfile(const std::string& name) {
+        const auto made = social->inner.createProfile(name);
+        social->inner.poll();
+        return json::parse(made->body)["id"];
+    }
+
+    void add(const char* className, const json& fields) {
+        cloud->inner.create(className, fields);
+        cloud->inner.poll();
+    }
+
+    std::vector<json> records(const char* className, const std::string& id) {
+        const auto found = cloud->inner.find(className, idField, id, 5);
+        cloud->inner.poll();
+        return found->objects;
+    }
+
+    /// Mia's record of a class; null when she has none.
+    json own(const char* className) {
+        const auto found = records(className, mia);
+        return found.empty() ? json() : found[0];
+    }
+
+    /// Mia as a returning player: her cloud copy has 3000 coins and five won levels.
+    void giveMiaACloudCopy() {
+        std::vector<int> scores(levelCount, 0), stars(levelCount, -1);
+        for (int level = 0; level < 5; ++level) scores[level] = 1000, stars[level] = 3;
+        stars[5] = 0;
+        add(userClass, newUser(mia, "Mia", 3000));
+        add(levelsClass, {{idField, mia}, {"LevelScore", scores}, {"NumOfStars", stars}, {"MaxLevel", 6},
+                          {"BonusLevels", "0#-1#-1#-1"}});
+    }
+
+    void signIn() {
+        social->inner.logIn(mia);
+        social->inner.poll();
+        Social::MestoPozivanjaLogina = Social::MainMenu;
+        Social::FacebookObject->LoginCallback(true);
+        settle();
+    }
+
+    /// Runs until every answer is in or has been given up.
+    void settle() {
+        driver.runUntil([] { return !Online::busy(); }, 30);
+        step(30);
+    }
+
+    bool signedIn() const { return Social::isLoggedIn() && store().getInt("Logovan", 0) == 1; }
+
+    std::shared_ptr<support::FaultPlan> plan = std::make_shared<support::FaultPlan>();
+    support::FaultySocial* social = nullptr;
+    support::FaultyCloud* cloud = nullptr;
+    std::string mia, leo;
+};
+
+TEST_F(OnlineTest, TheFirstSignInPaysOnceAndKeepsTheDevicesProgress) {
+    signIn();
+    ASSERT_TRUE(signedIn());
+    EXPECT_EQ(StagesParser::currentMoney, 1500);
+    EXPECT_EQ(own(userClass)["Coins"], 1500);
+    EXPECT_EQ(own(userClass)["GlavaItems"], 0);
+    EXPECT_EQ(own(levelsClass)["LevelScore"].size(), levelCount);
+    EXPECT_EQ(own(levelsClass)["LevelScore"][0], 900);
+    // The next start keeps this progress rather than taking the cloud's.
+    EXPECT_EQ(store().getString("LastLoggedUser"), mia);
+    EXPECT_EQ(store().getInt("Logout", 1), 0);
+    EXPECT_FALSE(spinnerShown());
+
+    // Both friends are listed with their levels and pictures.
+    ASSERT_EQ(Social::ListaStructPrijatelja.size(), 2u);
+    EXPECT_EQ(Social::ProfileSlikePrijatelja.size(), 2u);
+    script("expect text \"Name 1\" Mia\nexpect text \"Name 2\" Leo");
+
+    Social::FacebookObject->logOut();
+    settle();
+    EXPECT_EQ(StagesParser::currentMoney, 0);
+    signIn();
+    EXPECT_EQ(StagesParser::currentMoney, 1500);
+    EXPECT_EQ(Progress::level(0).points, 900);
+    EXPECT_EQ(records(userClass, mia).size(), 1u);
+}
+
+TEST_F(OnlineTest, AReturningPlayerTakesTheCloudCopyOnceTheValuesAreSound) {
+    giveMiaACloudCopy();
+    json bad = newUser(mia, "Mia", 3000);
+    cloud->inner.update(userClass, own(userClass)["objectId"].get<std::string>(),
+                        {{"Language", "_xx"}, {"GlavaItems", 40}, {"Banana", "many"}, {"Kosa", 0}, {"Score", 77}});
+    cloud->inner.poll();
+    StagesParser::currentBananas = 9;
+    signIn();
+    ASSERT_TRUE(signedIn());
+    EXPECT_EQ(StagesParser::currentMoney, 3000);
+    EXPECT_EQ(StagesParser::currentPoints, 77);
+    EXPECT_EQ(Progress::level(4).points, 1000);
+    EXPECT_EQ(Progress::level(5).stars, 0);
+    // The bad values keep the device's own.
+    EXPECT_EQ(LanguageManager::chosenLanguage, "_en");
+    EXPECT_EQ(StagesParser::glava, -1);
+    EXPECT_EQ(StagesParser::currentBananas, 9);
+    EXPECT_TRUE(StagesParser::imaKosu);
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::InStep);
+}
+
+TEST_F(OnlineTest, TheReturnToTheGameDoesNotDropASignInThatIsLoading) {
+    giveMiaACloudCopy();
+    social->inner.logIn(mia);
+    social->inner.poll();
+    Social::FacebookObject->LoginCallback(true);
+    script("pause\nresume");
+    settle();
+    EXPECT_TRUE(signedIn());
+    EXPECT_EQ(StagesParser::currentMoney, 3000);
+}
+
+TEST_F(OnlineTest, AProgressResetPublishesZeroAndReloadsTheFriends) {
+    giveMiaACloudCopy();
+    signIn();
+    script("tap ButtonSettings\ntap \"4 Reset Progres\"");
+    settle();
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::ChangedLocally);
+    const auto own = std::ranges::find(Social::ListaStructPrijatelja, mia, &Social::StrukturaPrijatelja::PrijateljID);
+    ASSERT_NE(own, Social::ListaStructPrijatelja.end());
+    EXPECT_EQ(own->scores[0], 0);
+    // The next upload takes the emptied levels up.
+    Social::pushCloudCopy();
+    settle();
+    EXPECT_EQ(this->own(levelsClass)["LevelScore"][0], 0);
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::Uploaded);
+}
+
+TEST_F(OnlineTest, ALikedPagePaysOnceWhenThePlayerComesBack) {
+    signIn();
+    const int coins = StagesParser::currentMoney;
+    Social::stranica = "Somewhere";
+    sceneObject("FacebookManager").send("OpenPage");
+    EXPECT_FALSE(store().has("otisaoDaLajkuje"));
+
+    Social::stranica = "Marrowvale";
+    sceneObject("FacebookManager").send("OpenPage");
+    EXPECT_EQ(store().getInt("otisaoDaLajkuje", 0), 1000);
+    EXPECT_EQ(store().getString("stranica"), "Marrowvale");
+    script("until reach \"Social Yes\" yes\ntap \"Social Yes\"\nwait 1");
+    EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
+    EXPECT_TRUE(store().has("LikeMarrowvale"));
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::ChangedLocally);
+    script("pause\nresume\nwait 1");
+    EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
+}
+
+// Each request of a sign-in, an upload and a log-out fails, goes unanswered or is answered with rubbish in turn. No
+// progress is lost on either side, and no spinner stays up.
+enum class Flow { FirstSignIn, ReturningSignIn, Upload, LogOut };
+
+struct FaultCase {
+    Flow flow;
+    Fault fault;
+    int request;
+};
+
+std::string nameOf(const testing::TestParamInfo<FaultCase>& info) {
+    static const char* flows[] = {"FirstSignIn", "ReturningSignIn", "Upload", "LogOut"};
+    static const char* faults[] = {"None", "Fails", "Silent", "Rubbish"};
+    return fmt::format("{}_{}_{}", flows[int(info.param.flow)], faults[int(info.param.fault)], info.param.request);
+}
+
+std::vector<FaultCase> faultTable() {
+    std::vector<FaultCase> cases;
+    for (const auto [flow, requests] : {std::pair{Flow::FirstSignIn, 11}, {Flow::ReturningSignIn, 7},
+                                        {Flow::Upload, 6}, {Flow::LogOut, 4}})
+        for (const Fault fault : {Fault::Fails, Fault::Silent, Fault::Rubbish})
+            for (int request = 1; request <= requests; ++request) cases.push_back({flow, fault, request});
+    return cases;
+}
+
+class FaultTableTest : public OnlineTest, public testing::WithParamInterface<FaultCase> {
+protected:
+    void spoil() {
+        plan->seen = 0;
+        plan->request = GetParam().request;
+        plan->fault = GetParam().fault;
+    }
+    void heal() { plan->fault = Fault::None; }
+
+    void expectLocalLevelsKept() {
+        EXPECT_EQ(Progress::level(0).points, 900);
+        EXPECT_EQ(Progress::level(1).stars, 1);
+    }
+};
+
+TEST_P(FaultTableTest, NoProgressIsLostAndNoSpinnerStays) {
+    const Flow flow = GetParam().flow;
+    if (flow != Flow::FirstSignIn) giveMiaACloudCopy();
+    if (flow == Flow::Upload || flow == Flow::LogOut) {
+        signIn();
+        ASSERT_TRUE(signedIn());
+        Progress::addCoins(200);
+        Progress::markChanged();
+    }
+
+    spoil();
+    bool loggedOut = false;
+    if (flow == Flow::FirstSignIn || flow == Flow::ReturningSignIn) signIn();
+    if (flow == Flow::Upload) Social::pushCloudCopy();
+    if (flow == Flow::LogOut) Social::FacebookObject->logOut([&](bool out) { loggedOut = out; });
+    settle();
+    heal();
+    EXPECT_FALSE(spinnerShown());
+
+    switch (flow) {
+        case Flow::FirstSignIn: {
+            // Paid only with a record that holds the reward; a record whose answer was lost pays with the next sign-in.
+            const bool paid = StagesParser::currentMoney == 1500;
+            EXPECT_TRUE(paid ? !own(userClass).is_null() : StagesParser::currentMoney == 500);
+            if (signedIn()) EXPECT_FALSE(own(levelsClass).is_null());
+            expectLocalLevelsKept();
+            if (!signedIn()) signIn();
+            ASSERT_TRUE(signedIn());
+            EXPECT_EQ(StagesParser::currentMoney, 1500);
+            EXPECT_EQ(own(userClass)["Coins"], 1500);
+            EXPECT_EQ(records(userClass, mia).size(), 1u);
+            break;
+        }
+        case Flow::ReturningSignIn:
+            // A sign-in uploads nothing.
+            EXPECT_EQ(own(userClass)["Coins"], 3000);
+            EXPECT_EQ(own(levelsClass)["LevelScore"][0], 1000);
+            if (signedIn()) {
+                EXPECT_EQ(StagesParser::currentMoney, 3000);
+                EXPECT_EQ(Progress::level(4).points, 1000);
+            } else {
+                EXPECT_EQ(StagesParser::currentMoney, 500);
+                expectLocalLevelsKept();
+                EXPECT_EQ(store().getInt("Logovan", 0), 0);
+            }
+            break;
+        case Flow::Upload:
+            EXPECT_EQ(StagesParser::currentMoney, 3200);
+            if (StagesParser::ServerUpdate == StagesParser::Uploaded)
+                EXPECT_EQ(own(userClass)["Coins"], 3200);
+            else
+                EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::ChangedLocally);
+            break;
+        case Flow::LogOut:
+            if (loggedOut) {
+                EXPECT_EQ(own(userClass)["Coins"], 3200);
+                EXPECT_EQ(own(levelsClass)["LevelScore"][4], 1000);
+                EXPECT_EQ(StagesParser::currentMoney, 0);
+            } else {
+                EXPECT_TRUE(Social::isLoggedIn());
+                EXPECT_EQ(StagesParser::currentMoney, 3200);
+                EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::ChangedLocally);
+                Social::FacebookObject->logOut([&](bool out) { loggedOut = out; });
+                settle();
+                EXPECT_TRUE(loggedOut);
+                EXPECT_EQ(own(userClass)["Coins"], 3200);
+            }
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, FaultTableTest, testing::ValuesIn(faultTable()), nameOf);
+
+}  // namespace
