@@ -10,13 +10,11 @@
 #include "ui/TextOutline.h"
 #include "ui/legacy/ButtonsScript.h"
 #include "ui/legacy/EscKeyDown.h"
-#include "ui/legacy/FlyMouseInputModule.h"
 #include "ui/legacy/FadeText.h"
 #include "ui/legacy/GUIT_Button.h"
 #include "ui/legacy/GUIText_Color.h"
 #include "ui/legacy/HUDFPS.h"
 #include "ui/legacy/ScreenElement.h"
-#include "ui/legacy/UiSelectable.h"
 
 namespace {
 
@@ -39,10 +37,6 @@ void addWidgetTypes(TypeTable& types) {
 
     types.add<ButtonsScript>("ButtonsScript");
     types.add<EscKeyDown>("EscKeyDown");
-    types.add<EventSystem>("EventSystem");
-    types.add<FlyMouse>("FlyMouse");
-    types.add<FlyMouseInputModule>("FlyMouseInputModule");
-    types.add<UiSelectable>("UiSelectable");
     types.add<FadeText>("FadeText");
     types.add<GUIT_Button>("GUIT_Button");
     types.add<GUIT_Button_Simple>("GUIT_Button_Simple");
