@@ -5,6 +5,7 @@
 #include "online/FacebookManager.h"
 #include "online/LocalSocialDialog.h"
 #include "online/Online.h"
+#include "platform/Http.h"
 #include "progress/Progress.h"
 #include "shop/ShopManagerFull.h"
 #include "ui/Labels.h"
@@ -171,4 +172,36 @@ void FacebookManager::payLike() {
         }
     }
     Progress::markChanged();
+}
+
+// Achievements
+
+void FacebookManager::GetFacebookGameAchievements() {
+    Online::then(network().graph("GET", config().text("social_app_id", "marrowvale") + "/achievements"),
+                 [](const platform::SocialAnswer&) {});
+}
+
+void FacebookManager::DodajFacebookAchievement(const std::string& URLAchivmenta) {
+    Online::then(network().graph("POST", "me/achievements", {{"achievement", URLAchivmenta}}),
+                 [](const platform::SocialAnswer&) {});
+}
+
+void FacebookManager::ObrisiFacebookAchievement(const std::string& UrlACH) {
+    Online::then(network().graph("DELETE", "me/achievements?achievement=" + platform::urlEncode(UrlACH)),
+                 [](const platform::SocialAnswer&) {});
+}
+
+void FacebookManager::ProveraFacebookAchievmenta() {
+    Online::then(network().graph("GET", "me/achievements"), [](const platform::SocialAnswer&) {});
+}
+
+void FacebookManager::GetProfilePicture() {
+    const std::string path = "/" + User + "/picture?redirect=true&height=64&type=normal&width=64";
+    Online::then(network().graph("GET", path), [](const platform::SocialAnswer& answer) {
+        if (!answer.ok() || answer.rgba.size() != std::size_t(answer.width) * answer.height * 4 || !answer.width)
+            return hideSpinner();
+        ProfilePicture = Sprite::fromPixels(answer.width, answer.height, answer.rgba);
+        if (Object* button = findObject("FaceButton"))
+            if (SpriteRenderer* renderer = button->tryGet<SpriteRenderer>()) renderer->sprite = ProfilePicture;
+    });
 }

@@ -152,6 +152,38 @@ void FacebookManager::pushEverything(std::function<void(bool)> done) {
     });
 }
 
+// Single fields of the player record, and their readers. A failure changes nothing.
+
+void FacebookManager::saveUserFields(json fields) {
+    if (isLoggedIn()) saveOwn(userClass, std::move(fields), [](bool) {});
+}
+
+void FacebookManager::SacuvajBrojNovcica(int numCoins) { saveUserFields({{"Coins", numCoins}}); }
+void FacebookManager::SacuvajBrojBanana(int BrojBanana) { saveUserFields({{"Banana", BrojBanana}}); }
+void FacebookManager::SacuvajScore(int GlobalScore) { saveUserFields({{"Score", GlobalScore}}); }
+void FacebookManager::SacuvajLanguage(const std::string& NoviJezik) { saveUserFields({{"Language", NoviJezik}}); }
+void FacebookManager::SacuvajPowerShield(int count) { saveUserFields({{"PowerShield", count}}); }
+void FacebookManager::SacuvajPowerMagnet(int count) { saveUserFields({{"PowerMagnet", count}}); }
+void FacebookManager::SacuvajPowerDoubleCoins(int count) { saveUserFields({{"PowerDoubleCoins", count}}); }
+
+void FacebookManager::SacuvajSveMoci(int shield, int magnet, int doubleCoins) {
+    saveUserFields({{"PowerShield", shield}, {"PowerMagnet", magnet}, {"PowerDoubleCoins", doubleCoins}});
+}
+
+void FacebookManager::SacuvajKupljeneStvari(const std::string& hats, const std::string& shirts,
+                                            const std::string& backpacks) {
+    saveUserFields({{"UserSveKupovineHats", hats}, {"UserSveKupovineShirts", shirts},
+                    {"UserSveKupovineBackPacks", backpacks}});
+}
+
+// The readers refill the mirrors from the record; a bad value keeps the local one, as in a sign-in.
+void FacebookManager::ProcitajSveIzOblaka() {
+    if (!isLoggedIn()) return;
+    findOwn(userClass, [](const platform::CloudReply& found) {
+        if (found.ok() && isRecord(found) && !found.objects.empty()) readUser(found.objects[0]);
+    });
+}
+
 // The cloud's side of a progress reset: the zero score is published, then the friends' scores come again.
 void FacebookManager::resetCloudProgress() {
     if (!isLoggedIn()) return;

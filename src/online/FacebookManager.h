@@ -75,6 +75,18 @@ public:
     void pushEverything(std::function<void(bool saved)> done = {});
     /// The cloud's side of a progress reset, to follow the local one. It sees to the probe and the spinner.
     void resetCloudProgress();
+    /// Single fields of the player record; nothing calls them.
+    void SacuvajBrojNovcica(int numCoins);
+    void SacuvajBrojBanana(int BrojBanana);
+    void SacuvajScore(int GlobalScore);
+    void SacuvajLanguage(const std::string& NoviJezik);
+    void SacuvajPowerShield(int count);
+    void SacuvajPowerMagnet(int count);
+    void SacuvajPowerDoubleCoins(int count);
+    void SacuvajSveMoci(int shield, int magnet, int doubleCoins);
+    void SacuvajKupljeneStvari(const std::string& hats, const std::string& shirts, const std::string& backpacks);
+    /// Refills every mirror from the player record; it stands for the readers of single fields.
+    void ProcitajSveIzOblaka();
 
     // Friends
 
@@ -93,6 +105,15 @@ public:
     void proveraPublish_ActionPermisije();
     /// Notes that the player leaves to like the page `stranica`. The reward is paid on the return.
     void OpenPage();
+    /// The achievement requests, whose answers are not used; nothing calls them.
+    void GetFacebookGameAchievements();
+    void DodajFacebookAchievement(const std::string& URLAchivmenta);
+    void ObrisiFacebookAchievement(const std::string& UrlACH);
+    void ProveraFacebookAchievmenta();
+    /// The player's own picture, also shown by an object named "FaceButton" where there is one.
+    void GetProfilePicture();
+
+    static inline Sprite ProfilePicture;
 
     int scoreToSet = 0;
     /// The progress reset's zero score: 2 being published, 1 published, 0 otherwise.
@@ -155,6 +176,7 @@ private:
     void recordsArmDone();
     void payLike();
     void publishScore(int score, std::function<void(bool)> done = {});
+    void saveUserFields(nlohmann::json fields);
     void postStory();
 
     /// Counts sign-ins, so that answers to an older one are let go.
