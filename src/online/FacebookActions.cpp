@@ -21,16 +21,9 @@ constexpr int likeReward = 1000;
 
 platform::SocialNetwork& network() { return Online::social(); }
 
-std::optional<json> objectOf(const platform::SocialAnswer& answer) {
-    if (!answer.ok()) return {};
-    json body = json::parse(answer.body, nullptr, false);
-    if (!body.is_object()) return {};
-    return body;
-}
-
 /// Whether a permissions answer grants publishing; nothing for an error or rubbish.
 std::optional<bool> mayPublish(const platform::SocialAnswer& answer) {
-    const auto body = objectOf(answer);
+    const auto body = Online::objectOf(answer);
     if (!body || !body->value("data", json()).is_array()) return {};
     for (const json& row : (*body)["data"])
         if (row.is_object() && row.value("permission", json()) == "publish_actions")
@@ -81,7 +74,7 @@ void FacebookManager::FaceInvite() {
                         if (!yes || ids.empty()) return;
                         const std::string message = LanguageManager::Play + " \"" + title + "\"";
                         Online::then(network().appRequest(ids, message), [](const platform::SocialAnswer& answer) {
-                            const auto body = objectOf(answer);
+                            const auto body = Online::objectOf(answer);
                             // A cancelled or failed request pays nothing.
                             if (!body || !body->value("to", json()).is_array()) return;
                             Progress::addCoins(static_cast<int>((*body)["to"].size()) * StagesParser::InviteReward);
@@ -106,7 +99,7 @@ void FacebookManager::publishScore(int score, std::function<void(bool)> done) {
         }
         const platform::SocialForm form{{"score", std::to_string(score)}};
         Online::then(network().graph("POST", "/me/scores?", form), [self, done](const platform::SocialAnswer& set) {
-            const bool published = objectOf(set).has_value();
+            const bool published = Online::objectOf(set).has_value();
             if (self && published && self->resetovanScoreNaNulu == 2) self->resetovanScoreNaNulu = 1;
             if (done) done(published);
         });
@@ -129,9 +122,9 @@ void FacebookManager::ProveriPermisije() {
 void FacebookManager::postStory() {
     LocalSocialDialog* dialog = LocalSocialDialog::find();
     if (!dialog) return;
-    const std::string story = fmt::format("{}: {} - {} {}", LanguageManager::LevelCompleted,
-                                          islandName(StagesParser::currSetIndex), LanguageManager::Level,
-                                          StagesParser::currStageIndex + 1);
+    const std::string story =
+        fmt::format("{}: {} - {} {}", LanguageManager::LevelCompleted, islandName(StagesParser::currSetIndex),
+                    LanguageManager::Level, StagesParser::currStageIndex + 1);
     dialog->confirm(LanguageManager::Share, story + "\n\nThe post goes to your page on this computer.",
                     LanguageManager::Share, [story](bool yes) {
                         if (yes) Online::then(network().feed(story), [](const platform::SocialAnswer&) {});

@@ -35,7 +35,8 @@ void saveOwn(const char* className, json fields, std::function<void(bool)> done)
 
 /// A find that found nothing, or a record that the store made.
 bool isRecord(const platform::CloudReply& found) {
-    return found.objects.empty() || (found.objects[0].is_object() && found.objects[0].value("objectId", json()).is_string());
+    return found.objects.empty() ||
+           (found.objects[0].is_object() && found.objects[0].value("objectId", json()).is_string());
 }
 
 }  // namespace
@@ -90,7 +91,8 @@ void FacebookManager::makeLevelRecord(int asked) {
     Online::then(cloud().create(levelsClass, fields), [self = Ref(*this), asked](const platform::CloudReply& made) {
         if (!self || asked != self->serial) return;
         if (!made.ok()) return self->signInFailed("the new level record: " + made.error);
-        self->ownRecord = {User, {StagesParser::PointsPoNivoima.begin(), StagesParser::PointsPoNivoima.end()},
+        self->ownRecord = {User,
+                           {StagesParser::PointsPoNivoima.begin(), StagesParser::PointsPoNivoima.end()},
                            {StagesParser::StarsPoNivoima.begin(), StagesParser::StarsPoNivoima.end()},
                            StagesParser::maxLevel};
         self->GetFacebookFriendScores();
@@ -172,8 +174,8 @@ void FacebookManager::SacuvajSveMoci(int shield, int magnet, int doubleCoins) {
 
 void FacebookManager::SacuvajKupljeneStvari(const std::string& hats, const std::string& shirts,
                                             const std::string& backpacks) {
-    saveUserFields({{"UserSveKupovineHats", hats}, {"UserSveKupovineShirts", shirts},
-                    {"UserSveKupovineBackPacks", backpacks}});
+    saveUserFields(
+        {{"UserSveKupovineHats", hats}, {"UserSveKupovineShirts", shirts}, {"UserSveKupovineBackPacks", backpacks}});
 }
 
 // The readers refill the mirrors from the record; a bad value keeps the local one, as in a sign-in.

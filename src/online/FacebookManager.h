@@ -50,7 +50,8 @@ public:
     /// For the menu's start, once it is online: signs a remembered player in, or loads the friends anew.
     void autoLogin();
     /// Uploads both records under the spinner, and only once both are saved signs out and wipes the local progress.
-    /// If a save fails, all is kept, the player stays signed in and the no-connection popup opens. `done` is told which.
+    /// If a save fails, all is kept, the player stays signed in and the no-connection popup opens. `done` is told
+    /// which.
     void logOut(std::function<void(bool loggedOut)> done = {});
     /// Signs out and wipes the local progress at once; nothing while nobody is signed in.
     static void FacebookLogout();

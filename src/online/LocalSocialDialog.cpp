@@ -26,7 +26,8 @@ void LocalSocialDialog::signIn(std::function<void(bool)> done) {
     if (done_) return done(false);
     done_ = std::move(done);
     setLabel(at(panel), "Title", "Sign in on this computer");
-    setLabel(at(panel).at("Choose"), "Note", "Profiles live on this computer only. No password; nothing is sent anywhere.");
+    setLabel(at(panel).at("Choose"), "Note",
+             "Profiles live on this computer only. No password; nothing is sent anywhere.");
     profiles_ = Online::social().profiles();
     page_ = 0;
     open(true);
@@ -62,8 +63,8 @@ void LocalSocialDialog::showProfiles() {
         if (index >= profiles_.size()) continue;
         // A row that is not full stands in the middle.
         const int row = slot / perRow, inRow = std::min<int>(perRow, std::ssize(profiles_) - first - row * perRow);
-        card.setLocalPosition({(slot % perRow - (inRow - 1) / 2.f) * cardSpacing, card.localPosition().y,
-                               card.localPosition().z});
+        card.setLocalPosition(
+            {(slot % perRow - (inRow - 1) / 2.f) * cardSpacing, card.localPosition().y, card.localPosition().z});
         const platform::SocialAnswer picture = platform::LocalSocialNetwork::picture(profiles_[index].id);
         card.get<SpriteRenderer>("Picture").sprite = Sprite::fromPixels(picture.width, picture.height, picture.rgba);
         setLabel(card, "Name", profiles_[index].name);
@@ -79,36 +80,38 @@ void LocalSocialDialog::onUpdate() {
     if (!taps_.update()) return;
 
     const auto click = PlaySounds::Play_Button_OpenLevel;
-    dispatchTap(taps_.releasedItem, {
-        {"Social Cancel", [&] { finish(false); }, PlaySounds::Play_Button_GoBack},
-        {"Social No", [&] { finish(false); }, PlaySounds::Play_Button_GoBack},
-        {"Social Yes", [&] { finish(true); }, click},
-        {"Social New Profile", [&] { askName(); }, click},
-        {"Social More", [&] {
-             page_ = (page_ + 1) * profilesPerPage < std::ssize(profiles_) ? page_ + 1 : 0;
-             showProfiles();
-         }, click},
-        {startingWith("Profile "), [&] {
-             pick(page_ * profilesPerPage + std::stoul(taps_.releasedItem.substr(8)) - 1);
-         }, click},
-    });
+    dispatchTap(taps_.releasedItem,
+                {
+                    {"Social Cancel", [&] { finish(false); }, PlaySounds::Play_Button_GoBack},
+                    {"Social No", [&] { finish(false); }, PlaySounds::Play_Button_GoBack},
+                    {"Social Yes", [&] { finish(true); }, click},
+                    {"Social New Profile", [&] { askName(); }, click},
+                    {"Social More",
+                     [&] {
+                         page_ = (page_ + 1) * profilesPerPage < std::ssize(profiles_) ? page_ + 1 : 0;
+                         showProfiles();
+                     },
+                     click},
+                    {startingWith("Profile "),
+                     [&] { pick(page_ * profilesPerPage + std::stoul(taps_.releasedItem.substr(8)) - 1); }, click},
+                });
 }
 
 void LocalSocialDialog::pick(std::size_t index) {
     if (!choosing_ || index >= profiles_.size()) return;
     waiting_ = true;
-    Online::then(Online::social().logIn(profiles_[index].id), [self = Ref(*this)](const platform::SocialAnswer& answer) {
-        if (self) self->finish(answer.ok());
-    });
+    Online::then(Online::social().logIn(profiles_[index].id),
+                 [self = Ref(*this)](const platform::SocialAnswer& answer) {
+                     if (self) self->finish(answer.ok());
+                 });
 }
 
 void LocalSocialDialog::askName() {
     keyboard_->open();
-    start(
-        [](Ref<LocalSocialDialog> self) -> Routine {
-            while (self && self->keyboard_->status() == OnScreenKeyboard::Status::Open) co_await nextFrame();
-            if (self && self->keyboard_->status() == OnScreenKeyboard::Status::Done) self->takeName();
-        }(Ref(*this)));
+    start([](Ref<LocalSocialDialog> self) -> Routine {
+        while (self && self->keyboard_->status() == OnScreenKeyboard::Status::Open) co_await nextFrame();
+        if (self && self->keyboard_->status() == OnScreenKeyboard::Status::Done) self->takeName();
+    }(Ref(*this)));
 }
 
 void LocalSocialDialog::takeName() {
@@ -118,7 +121,8 @@ void LocalSocialDialog::takeName() {
         self->waiting_ = false;
         const auto profile = nlohmann::json::parse(made.body, nullptr, false);
         if (!made.ok() || !profile.is_object()) {
-            setLabel(self->at(panel).at("Choose"), "Note", made.error.empty() ? "That name cannot be used" : made.error);
+            setLabel(self->at(panel).at("Choose"), "Note",
+                     made.error.empty() ? "That name cannot be used" : made.error);
             return;
         }
         self->profiles_ = Online::social().profiles();

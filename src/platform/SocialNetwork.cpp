@@ -1,9 +1,5 @@
 #include "platform/SocialNetwork.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -45,22 +41,6 @@ std::string trimmed(std::string_view text) {
     if (first == std::string_view::npos) return {};
     return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
-
-class NetworkLock {
-public:
-    explicit NetworkLock(const std::string& path)
-        : descriptor(path.empty() ? -1 : ::open((path + ".lock").c_str(), O_RDWR | O_CREAT, 0644)) {
-        if (descriptor >= 0) ::flock(descriptor, LOCK_EX);
-    }
-    ~NetworkLock() {
-        if (descriptor >= 0) ::close(descriptor);
-    }
-    NetworkLock(const NetworkLock&) = delete;
-    NetworkLock& operator=(const NetworkLock&) = delete;
-
-private:
-    int descriptor;
-};
 
 // The picture
 
@@ -167,7 +147,7 @@ SocialCall LocalSocialNetwork::later(std::function<void(SocialAnswer&)> work) {
 
 void LocalSocialNetwork::poll() {
     for (const auto& call : std::exchange(pending, {})) {
-        const NetworkLock lock(networkFile);
+        const SharedFileLock lock(networkFile);
         call->work(*call->answer);
         call->answer->done = true;
     }
@@ -184,7 +164,8 @@ std::vector<SocialProfile> LocalSocialNetwork::profiles() const {
 SocialCall LocalSocialNetwork::createProfile(std::string_view name) {
     return later([this, name = trimmed(name)](SocialAnswer& answer) {
         json network = load();
-        if (name.empty() || name.size() > longestName) return void(answer.error = "A name of 1 to 24 letters is needed");
+        if (name.empty() || name.size() > longestName)
+            return void(answer.error = "A name of 1 to 24 letters is needed");
         for (const json& profile : network["profiles"])
             if (profile.value("name", "") == name) return void(answer.error = "That name is taken");
         const json profile = {{"id", newId()}, {"name", name}, {"score", 0}};
@@ -257,7 +238,8 @@ SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view p
             if (!keep(network)) return void(answer.error = "Not kept");
             return reply({{"success", true}});
         }
-        if (edge == "achievements") return reply(method == "GET" ? json{{"data", json::array()}} : json{{"success", true}});
+        if (edge == "achievements")
+            return reply(method == "GET" ? json{{"data", json::array()}} : json{{"success", true}});
         answer.error = "The network has no such path";
     });
 }

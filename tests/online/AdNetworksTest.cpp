@@ -212,8 +212,9 @@ const Network networks[] = {
     {
         .name = "GOOGLE",
         // The plugin is ready a frame later; the interstitial that fails to load waits for the next request.
-        .init = {"MobileAds.initialize(<InitializationListener>)", R"(InterstitialAd.create("inter", <InterstitialEvents>))",
-                 "InterstitialAd.load()", R"(RewardedAd.create("reward", <RewardedAdEvents>))", "RewardedAd.load()"},
+        .init = {"MobileAds.initialize(<InitializationListener>)",
+                 R"(InterstitialAd.create("inter", <InterstitialEvents>))", "InterstitialAd.load()",
+                 R"(RewardedAd.create("reward", <RewardedAdEvents>))", "RewardedAd.load()"},
         .banner = {R"(BannerView.create("banner", 0, null))", "BannerView.load()"},
         .inter = {"InterstitialAd.isLoaded()", "InterstitialAd.destroy()",
                   R"(InterstitialAd.create("inter", <InterstitialEvents>))", "InterstitialAd.load()"},

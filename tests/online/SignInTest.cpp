@@ -30,7 +30,10 @@ protected:
         std::vector<int> scores(levelCount, 0), stars(levelCount, -1);
         scores[0] = 700, stars[0] = 2, stars[1] = 0;
         add(userClass, newUser(leo, "Leo", 40));
-        add(levelsClass, {{idField, leo}, {"LevelScore", scores}, {"NumOfStars", stars}, {"MaxLevel", 2},
+        add(levelsClass, {{idField, leo},
+                          {"LevelScore", scores},
+                          {"NumOfStars", stars},
+                          {"MaxLevel", 2},
                           {"BonusLevels", "-1#-1#-1#-1"}});
         script(R"(set int VecPokrenuto 1
                   set int TotalMoney 500
@@ -68,7 +71,10 @@ protected:
         for (int level = 0; level < 5; ++level) scores[level] = 1000, stars[level] = 3;
         stars[5] = 0;
         add(userClass, newUser(mia, "Mia", 3000));
-        add(levelsClass, {{idField, mia}, {"LevelScore", scores}, {"NumOfStars", stars}, {"MaxLevel", 6},
+        add(levelsClass, {{idField, mia},
+                          {"LevelScore", scores},
+                          {"NumOfStars", stars},
+                          {"MaxLevel", 6},
                           {"BonusLevels", "0#-1#-1#-1"}});
     }
 
@@ -207,8 +213,8 @@ std::string nameOf(const testing::TestParamInfo<FaultCase>& info) {
 
 std::vector<FaultCase> faultTable() {
     std::vector<FaultCase> cases;
-    for (const auto [flow, requests] : {std::pair{Flow::FirstSignIn, 11}, {Flow::ReturningSignIn, 7},
-                                        {Flow::Upload, 6}, {Flow::LogOut, 4}})
+    for (const auto [flow, requests] :
+         {std::pair{Flow::FirstSignIn, 11}, {Flow::ReturningSignIn, 7}, {Flow::Upload, 6}, {Flow::LogOut, 4}})
         for (const Fault fault : {Fault::Fails, Fault::Silent, Fault::Rubbish})
             for (int request = 1; request <= requests; ++request) cases.push_back({flow, fault, request});
     return cases;

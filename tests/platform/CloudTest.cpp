@@ -152,7 +152,8 @@ TEST(LocalNetwork, ProfilesAreEachOthersFriendsAndAnswerInJson) {
     EXPECT_FALSE(answer(network.graph("GET", "me?fields=id,name")).ok());
 
     answer(network.logIn(mia));
-    EXPECT_EQ(json::parse(answer(network.graph("GET", "me?fields=id,name")).body), json({{"id", mia}, {"name", "Mia"}}));
+    EXPECT_EQ(json::parse(answer(network.graph("GET", "me?fields=id,name")).body),
+              json({{"id", mia}, {"name", "Mia"}}));
     answer(network.graph("POST", "/me/scores?", {{"score", "250"}}));
     const json scores = json::parse(answer(network.graph("GET", "marrowvale/scores")).body);
     ASSERT_EQ(scores["data"].size(), 2u);
