@@ -50,6 +50,7 @@ void LocalSocialDialog::open(bool choosing) {
     waiting_ = false;
     at(panel).at("Choose").setActive(choosing);
     at(panel).at("Ask").setActive(!choosing);
+    capture_.emplace();
     openPopup(object());
 }
 
@@ -74,10 +75,11 @@ void LocalSocialDialog::showProfiles() {
 }
 
 void LocalSocialDialog::onUpdate() {
-    if (!done_ || waiting_) return;
+    if (!done_ || waiting_ || !capture_) return;
     if (keyboard_->status() == OnScreenKeyboard::Status::Open) return;
-    if (input().keyUp(Key::Back)) return finish(false);
-    if (!taps_.update()) return;
+    const InputState& in = capture_->state();
+    if (in.keyUp(Key::Back)) return finish(false);
+    if (!taps_.update(in)) return;
 
     const auto click = PlaySounds::Play_Button_OpenLevel;
     dispatchTap(taps_.releasedItem,
@@ -135,10 +137,12 @@ void LocalSocialDialog::finish(bool yes) {
     if (!done_) return;
     taps_.cancel();
     waiting_ = false;
+    capture_.reset();
     closePopup(object());
     std::exchange(done_, nullptr)(yes);
 }
 
 void LocalSocialDialog::onDisable() {
+    capture_.reset();
     if (done_) std::exchange(done_, nullptr)(false);
 }
