@@ -78,7 +78,7 @@ void FacebookManager::FaceInvite() {
                             // A cancelled or failed request pays nothing.
                             if (!body || !body->value("to", json()).is_array()) return;
                             Progress::addCoins(static_cast<int>((*body)["to"].size()) * StagesParser::InviteReward);
-                            if (contains(Scenes::name(), "Island"))
+                            if (contains(Scenes::name(), "Mapa"))
                                 if (Object* coins = findObject("INTERFACE HOLDER/_TopLeft/Coins/Coins Number"))
                                     setNumber(*coins, StagesParser::currentMoney);
                         });
