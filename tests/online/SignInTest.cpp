@@ -118,11 +118,17 @@ TEST_F(OnlineTest, TheFirstSignInPaysOnceAndKeepsTheDevicesProgress) {
     EXPECT_EQ(Social::ProfileSlikePrijatelja.size(), 2u);
     script("expect text \"Name 1\" Mia\nexpect text \"Name 2\" Leo");
 
+    // Progress made since is newer than the cloud's copy, and a later sign-in of the same player keeps it.
+    Progress::addCoins(300);
+    signIn();
+    EXPECT_EQ(StagesParser::currentMoney, 1800);
+    EXPECT_EQ(own(userClass)["Coins"], 1500);
+
     Social::FacebookObject->logOut();
     settle();
     EXPECT_EQ(StagesParser::currentMoney, 0);
     signIn();
-    EXPECT_EQ(StagesParser::currentMoney, 1500);
+    EXPECT_EQ(StagesParser::currentMoney, 1800);
     EXPECT_EQ(Progress::level(0).points, 900);
     EXPECT_EQ(records(userClass, mia).size(), 1u);
 }
