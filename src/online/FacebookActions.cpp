@@ -198,3 +198,35 @@ void FacebookManager::GetProfilePicture() {
             if (SpriteRenderer* renderer = button->tryGet<SpriteRenderer>()) renderer->sprite = ProfilePicture;
     });
 }
+
+void FacebookManager::GetRodjendan() {
+    Online::then(network().graph("GET", "/me?fields=birthday"), [self = Ref(*this)](const auto& answer) {
+        const auto body = Online::objectOf(answer);
+        if (!body) return hideSpinner();
+        if (self && body->value("birthday", json()).is_string()) self->UserRodjendan = (*body)["birthday"];
+    });
+}
+
+void FacebookManager::GetFacebookHighScore() {
+    Online::then(network().graph("GET", "me?fields=scores"), [](const platform::SocialAnswer& answer) {
+        const auto body = Online::objectOf(answer);
+        if (!body) return;
+        const json rows = body->value("scores", json::object()).value("data", json::array());
+        if (rows.is_array() && !rows.empty()) logDebug("Published score: " + rows[0].value("score", json(0)).dump());
+    });
+}
+
+void FacebookManager::SpisakSvihFacebookPrijatelja() {
+    const std::string path =
+        "/fql?q=SELECT+uid,name,pic_square+FROM+user+WHERE+is_app_user=1+AND+uid+IN+"
+        "(SELECT+uid2+FROM+friend+WHERE+uid1=me())";
+    Online::then(network().graph("GET", path), [self = Ref(*this)](const platform::SocialAnswer& answer) {
+        const auto body = Online::objectOf(answer);
+        if (!body || !body->value("data", json()).is_array()) return hideSpinner();
+        if (!self) return;
+        self->Prijatelji.clear();
+        for (const json& row : (*body)["data"])
+            if (row.is_object() && row.contains("name") && row.contains("uid"))
+                self->Prijatelji.push_back(row["uid"].is_string() ? row["uid"].get<std::string>() : row["uid"].dump());
+    });
+}

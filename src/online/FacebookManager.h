@@ -113,6 +113,14 @@ public:
     void ProveraFacebookAchievmenta();
     /// The player's own picture, also shown by an object named "FaceButton" where there is one.
     void GetProfilePicture();
+    /// Reads of the social graph that nothing calls: the birthday, the published score, the friends who play.
+    void GetRodjendan();
+    void GetFacebookHighScore();
+    void SpisakSvihFacebookPrijatelja();
+
+    /// "The user's birthday" and "friends", from the last of those reads.
+    std::string UserRodjendan;
+    std::vector<std::string> Prijatelji;
 
     static inline Sprite ProfilePicture;
 

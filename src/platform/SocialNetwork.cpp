@@ -222,7 +222,16 @@ SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view p
                              [](const json& a, const json& b) { return a["score"] > b["score"]; });
             return reply({{"data", rows}});
         }
+        if (method == "GET" && node == "fql") {
+            // The friends who play: every other profile of this computer.
+            json rows = json::array();
+            for (const json& profile : network["profiles"])
+                if (profile.value("id", "") != user)
+                    rows.push_back({{"uid", profile["id"]}, {"name", profile["name"]}, {"pic_square", ""}});
+            return reply({{"data", rows}});
+        }
         if (method == "GET" && node == user && edge.empty()) {
+            // A profile of this computer has no birthday: the field is simply not in the answer.
             if (query.find("fields=scores") != std::string_view::npos)
                 return reply({{"scores", {{"data", {{{"score", me->value("score", 0)}}}}}}});
             return reply({{"id", user}, {"name", me->value("name", "")}});

@@ -162,6 +162,9 @@ TEST(LocalNetwork, ProfilesAreEachOthersFriendsAndAnswerInJson) {
     const json permissions = json::parse(answer(network.graph("GET", "/me/permissions")).body);
     EXPECT_EQ(permissions["data"][1], json({{"permission", "publish_actions"}, {"status", "granted"}}));
     EXPECT_EQ(json::parse(answer(network.appRequest({leo, mia, "nobody"}, "Play")).body)["to"], json({leo}));
+    const json players = json::parse(answer(network.graph("GET", "/fql?q=SELECT+uid,name+FROM+user")).body);
+    EXPECT_EQ(players["data"], json({{{"uid", leo}, {"name", "Leo"}, {"pic_square", ""}}}));
+    EXPECT_FALSE(json::parse(answer(network.graph("GET", "/me?fields=birthday")).body).contains("birthday"));
 
     const SocialAnswer picture = answer(network.graph("GET", leo + "/picture?redirect=true&height=64&width=64"));
     EXPECT_EQ(picture.width * picture.height * 4, std::ssize(picture.rgba));
