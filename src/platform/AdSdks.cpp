@@ -49,7 +49,6 @@ Proxy listenerProxy(shareit::ShowListener listener) {
     return std::make_shared<CallbackProxy>("sdk.AdShowListener", std::move(handlers));
 }
 
-
 }  // namespace
 
 namespace plugin {
@@ -91,8 +90,8 @@ void InterstitialAd::show() { callOn(ad_, "show"); }
 void InterstitialAd::destroy() { callOn(ad_, "destroy"); }
 
 BannerView::BannerView(const std::string& unitId, Position position) {
-    view_ = objectFrom(bridge::callStatic("plugin.BannerView", "create",
-                                          {unitId, position == Position::Top ? 0 : 1, Proxy{}}));
+    view_ = objectFrom(
+        bridge::callStatic("plugin.BannerView", "create", {unitId, position == Position::Top ? 0 : 1, Proxy{}}));
 }
 
 void BannerView::load() { callOn(view_, "load"); }

@@ -73,7 +73,7 @@ namespace platform::shareit {
 
 struct ShowListener {
     std::function<void(const std::string& unitId, int code, const std::string& message)> showFailed{};
-    std::function<void(const std::string& unitId, const std::string& source)> impression{}, clicked{}, rewarded{};
+    std::function<void(const std::string&unitId, const std::string&source)> impression{}, clicked{}, rewarded{};
     std::function<void(const std::string& unitId, const std::string& source, bool hasRewarded)> closed{};
 };
 

@@ -14,7 +14,9 @@ std::string text(const BridgeCall& call, std::size_t index) {
     return index < call.args.size() ? as<std::string>(call.args[index]) : std::string{};
 }
 
-int number(const BridgeCall& call, std::size_t index) { return index < call.args.size() ? as<int>(call.args[index]) : 0; }
+int number(const BridgeCall& call, std::size_t index) {
+    return index < call.args.size() ? as<int>(call.args[index]) : 0;
+}
 
 Proxy proxy(const BridgeCall& call, std::size_t index) {
     return index < call.args.size() ? as<Proxy>(call.args[index]) : nullptr;
@@ -49,7 +51,9 @@ std::string describe(const BridgeMap& table) {
 }  // namespace
 
 LocalAds::LocalAds(Options options)
-    : options_(std::move(options)), activity_(bridge::makeObject("android.app.Activity")), worker_([this] { work(); }) {}
+    : options_(std::move(options)),
+      activity_(bridge::makeObject("android.app.Activity")),
+      worker_([this] { work(); }) {}
 
 LocalAds::~LocalAds() {
     {
@@ -285,7 +289,8 @@ BridgeValue LocalAds::answerNetwork(const BridgeCall& call, const std::shared_pt
                  report(to, "onAdClosed"));
         } else if (m == "RequestPreloadReward") {
             const Proxy to = proxy(call, 1);
-            load(owner, RewardAd, text(call, 0), report(to, "onRewardedLoaded"), reportCode(to, "onRewardAdFailedToLoad"));
+            load(owner, RewardAd, text(call, 0), report(to, "onRewardedLoaded"),
+                 reportCode(to, "onRewardAdFailedToLoad"));
         } else if (m == "RequestShowBanner") {
             const Proxy to = proxy(call, 1);
             showBanner(owner, network, text(call, 0), number(call, 2) == 2, report(to, "onAdLoaded"),
@@ -305,7 +310,8 @@ BridgeValue LocalAds::answerNetwork(const BridgeCall& call, const std::shared_pt
         const bool tencent = name == "com.pavk.tencent.TencentADUtils";
         const std::string network = tencent ? "Tencent" : "Trassion";
         // Made with the ids: banner, interstitial, reward.
-        if (m == "GetInstance") return remember(bridge::makeObject(name), {text(call, 2), text(call, 3), text(call, 4)});
+        if (m == "GetInstance")
+            return remember(bridge::makeObject(name), {text(call, 2), text(call, 3), text(call, 4)});
         const std::vector<std::string> ids = idsOf();
         const auto id = [&](int index) { return index < static_cast<int>(ids.size()) ? ids[index] : std::string{}; };
         const std::string interUnit = id(1), rewardUnit = id(2);
@@ -313,27 +319,33 @@ BridgeValue LocalAds::answerNetwork(const BridgeCall& call, const std::shared_pt
             const bool reward = m == "RequestPreloadReward";
             const Proxy to = proxy(call, 0);
             if (tencent)
-                load(owner, reward ? RewardAd : InterAd, id(reward ? 2 : 1), report(to, "onLoaded"),
-                     [to](int code) { report(to, "onLoadError", {code, std::string("no fill")})(); });
+                load(owner, reward ? RewardAd : InterAd, id(reward ? 2 : 1), report(to, "onLoaded"), [to](int code) {
+                    report(to, "onLoadError", {code, std::string("no fill")})();
+                });
             else
                 load(owner, reward ? RewardAd : InterAd, id(reward ? 2 : 1), report(to, "onAdLoaded"),
                      reportCode(to, "onAdFailedToLoad"));
         } else if (m == "RequestShowBanner") {
             const Proxy to = tencent ? nullptr : proxy(call, 2);
-            showBanner(owner, network, id(0), number(call, 0) == 0, report(to, "successful"), reportCode(to, "failure"));
+            showBanner(owner, network, id(0), number(call, 0) == 0, report(to, "successful"),
+                       reportCode(to, "failure"));
         } else if (m == "RequestHideBanner") {
             hideBanners(owner);
         } else if (m == "RequestShowInter") {
             const Proxy to = tencent ? nullptr : proxy(call, 0);
             // These two load their next interstitial by themselves, and Trassion its next video too.
             show(owner, InterAd, network,
-                 {report(to, "successful"), {}, [=, this](bool) { load(owner, InterAd, interUnit, {}, {}); },
+                 {report(to, "successful"),
+                  {},
+                  [=, this](bool) { load(owner, InterAd, interUnit, {}, {}); },
                   reportCode(to, "failure")});
         } else if (m == "RequestShowReward") {
             const Proxy to = proxy(call, 0);
             if (tencent)
                 show(owner, RewardAd, network,
-                     {report(to, "onAdShow"), {}, [to](bool earned) { report(to, "onAdClose", {earned})(); },
+                     {report(to, "onAdShow"),
+                      {},
+                      [to](bool earned) { report(to, "onAdClose", {earned})(); },
                       [to](int) { report(to, "onAdClose", {false})(); }});
             else
                 show(owner, RewardAd, network,
@@ -361,7 +373,9 @@ BridgeValue LocalAds::answerNetwork(const BridgeCall& call, const std::shared_pt
         } else if (m == "RequestShowInter") {
             const Proxy to = proxy(call, 0);
             show(owner, InterAd, network,
-                 {report(to, "onAdShow"), {}, [to](bool) { report(to, "onAdClose")(); },
+                 {report(to, "onAdShow"),
+                  {},
+                  [to](bool) { report(to, "onAdClose")(); },
                   reportCodeText(to, "onAdVideoError")});
         } else if (m == "RequestShowReward") {
             const Proxy to = proxy(call, 1);
@@ -411,8 +425,7 @@ BridgeValue LocalAds::answerNetwork(const BridgeCall& call, const std::shared_pt
         } else if (m == "show") {
             show(owner, format, "Google",
                  {report(to, "onOpening"), reward ? report(to, "onEarnedReward") : nullptr,
-                  [to](bool) { report(to, "onClosed")(); },
-                  reward ? reportCode(to, "onFailedToShow") : nullptr});
+                  [to](bool) { report(to, "onClosed")(); }, reward ? reportCode(to, "onFailedToShow") : nullptr});
         }
         return {};
     }
@@ -438,9 +451,14 @@ BridgeValue LocalAds::answerNetwork(const BridgeCall& call, const std::shared_pt
             const Proxy to = proxy(call, 1);
             const std::string source = "local";
             show(0, reward ? RewardAd : InterAd, network,
-                 {report(to, "onAdImpression", {unitId, source}), reward ? report(to, "onAdRewarded", {unitId, source}) : nullptr,
-                  [to, unitId, source](bool earned) { report(to, "onAdClosed", {unitId, source, earned})(); },
-                  [to, unitId](int code) { report(to, "onAdShowFailed", {unitId, code, std::string("no ad")})(); }});
+                 {report(to, "onAdImpression", {unitId, source}),
+                  reward ? report(to, "onAdRewarded", {unitId, source}) : nullptr,
+                  [to, unitId, source](bool earned) {
+                      report(to, "onAdClosed", {unitId, source, earned})();
+                  },
+                  [to, unitId](int code) {
+                      report(to, "onAdShowFailed", {unitId, code, std::string("no ad")})();
+                  }});
         }
         return {};
     }
