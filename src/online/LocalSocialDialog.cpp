@@ -66,7 +66,7 @@ void LocalSocialDialog::showProfiles() {
         const int row = slot / perRow, inRow = std::min<int>(perRow, std::ssize(profiles_) - first - row * perRow);
         card.setLocalPosition(
             {(slot % perRow - (inRow - 1) / 2.f) * cardSpacing, card.localPosition().y, card.localPosition().z});
-        const platform::SocialAnswer picture = platform::LocalSocialNetwork::picture(profiles_[index].id);
+        const platform::SocialAnswer picture = platform::LocalSocialNetwork::picture(profiles_[index].id, index);
         card.get<SpriteRenderer>("Picture").sprite = Sprite::fromPixels(picture.width, picture.height, picture.rgba);
         setLabel(card, "Name", profiles_[index].name);
     }

@@ -57,7 +57,7 @@ float ellipse(float x, float y, float cx, float cy, float rx, float ry) {
 
 }  // namespace
 
-SocialAnswer LocalSocialNetwork::picture(std::string_view id) {
+SocialAnswer LocalSocialNetwork::picture(std::string_view id, std::size_t place) {
     const std::size_t seed = std::hash<std::string_view>{}(id);
     static constexpr std::array<Rgb, 6> backgrounds{{{0.35f, 0.75f, 0.80f},
                                                      {0.98f, 0.70f, 0.30f},
@@ -66,7 +66,7 @@ SocialAnswer LocalSocialNetwork::picture(std::string_view id) {
                                                      {0.95f, 0.55f, 0.55f},
                                                      {0.45f, 0.60f, 0.95f}}};
     static constexpr std::array<Rgb, 3> furs{{{0.48f, 0.29f, 0.15f}, {0.60f, 0.38f, 0.18f}, {0.36f, 0.22f, 0.13f}}};
-    const Rgb sky = backgrounds[seed % backgrounds.size()], fur = furs[seed / 7 % furs.size()];
+    const Rgb sky = backgrounds[place % backgrounds.size()], fur = furs[seed / 7 % furs.size()];
     const Rgb skin{0.96f, 0.80f, 0.62f}, eye{0.16f, 0.10f, 0.07f}, white{1, 1, 1};
     const bool winks = seed / 31 % 5 == 0;
 
@@ -209,8 +209,11 @@ SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view p
 
         const auto reply = [&](const json& body) { answer.body = body.dump(); };
         if (method == "GET" && edge == "picture") {
-            if (!profileOf(network, node)) return void(answer.error = "There is no such profile");
-            answer = picture(node);
+            const json& profiles = network["profiles"];
+            const auto found = std::find_if(profiles.begin(), profiles.end(),
+                                            [&](const json& profile) { return profile.value("id", "") == node; });
+            if (found == profiles.end()) return void(answer.error = "There is no such profile");
+            answer = picture(node, static_cast<std::size_t>(found - profiles.begin()));
             return;
         }
         if (method == "GET" && node == appId && edge == "scores") {

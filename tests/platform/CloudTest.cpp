@@ -168,7 +168,8 @@ TEST(LocalNetwork, ProfilesAreEachOthersFriendsAndAnswerInJson) {
 
     const SocialAnswer picture = answer(network.graph("GET", leo + "/picture?redirect=true&height=64&width=64"));
     EXPECT_EQ(picture.width * picture.height * 4, std::ssize(picture.rgba));
-    EXPECT_NE(picture.rgba, LocalSocialNetwork::picture(mia).rgba);
+    EXPECT_EQ(picture.rgba, LocalSocialNetwork::picture(leo, 1).rgba);
+    EXPECT_NE(picture.rgba, LocalSocialNetwork::picture(mia, 0).rgba);
     EXPECT_FALSE(answer(network.graph("GET", "nobody/picture")).ok());
 
     // The sign-in is remembered by this data folder alone.
