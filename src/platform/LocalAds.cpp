@@ -114,7 +114,8 @@ bool LocalAds::isLoaded(int owner, Format format) const {
 
 void LocalAds::load(int owner, Format format, std::string unitId, std::function<void()> loaded,
                     std::function<void(int)> failed, std::function<void()> closedLater) {
-    post([=, this, unitId = std::move(unitId)] {
+    post([this, owner, format, unitId = std::move(unitId), loaded = std::move(loaded), failed = std::move(failed),
+          closedLater = std::move(closedLater)] {
         if (!fills(format)) {
             if (failed) failed(noFill);
             return;
@@ -128,7 +129,7 @@ void LocalAds::load(int owner, Format format, std::string unitId, std::function<
 }
 
 void LocalAds::show(int owner, Format format, std::string network, ShowEvents events) {
-    post([=, this, network = std::move(network)] {
+    post([this, owner, format, network = std::move(network), events = std::move(events)] {
         std::unique_lock lock(stateMutex_);
         const auto found = loaded_.find({owner, format});
         if (found == loaded_.end()) {
@@ -155,7 +156,8 @@ void LocalAds::show(int owner, Format format, std::string network, ShowEvents ev
 
 void LocalAds::showBanner(int owner, std::string network, std::string unitId, bool top, std::function<void()> loaded,
                           std::function<void(int)> failed) {
-    post([=, this, network = std::move(network), unitId = std::move(unitId)] {
+    post([this, owner, top, network = std::move(network), unitId = std::move(unitId), loaded = std::move(loaded),
+          failed = std::move(failed)] {
         if (!fills(BannerAd)) {
             if (failed) failed(noFill);
             return;
