@@ -209,10 +209,11 @@ std::vector<std::string> LocalAds::takeToasts() {
 }
 
 BridgeValue LocalAds::answer(const BridgeCall& call, const std::shared_ptr<BridgeObject>& self) {
-    if (call.className.starts_with("com.pavk.") && !call.className.starts_with("com.pavk.common") &&
-        !call.className.starts_with("com.pavk.flurry"))
-        return answerNetwork(call, self);
-    if (call.className.starts_with("plugin.") || call.className.starts_with("sdk.")) return answerNetwork(call, self);
+    // The networks' own classes; the rest belong to the device.
+    static const std::vector<std::string_view> networks{"com.pavk.huaweiglue.", "com.pavk.tencent.", "com.pavk.topon.",
+                                                        "com.pavk.trassion.",   "plugin.",           "sdk."};
+    for (const std::string_view prefix : networks)
+        if (call.className.starts_with(prefix)) return answerNetwork(call, self);
     return answerDevice(call, self);
 }
 
