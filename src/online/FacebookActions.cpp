@@ -44,11 +44,20 @@ std::string islandName(int world) {
     return world >= 0 && world < std::ssize(names) ? *names[world] : "";
 }
 
-std::vector<std::string> friendsOnThisMachine() {
-    std::vector<std::string> ids;
-    for (const platform::SocialProfile& profile : network().profiles())
-        if (profile.id != FacebookManager::User) ids.push_back(profile.id);
-    return ids;
+std::vector<platform::SocialProfile> friendsOnThisMachine() {
+    std::vector<platform::SocialProfile> friends = network().profiles();
+    std::erase_if(friends, [](const platform::SocialProfile& profile) { return profile.id == FacebookManager::User; });
+    return friends;
+}
+
+/// "Mia", "Mia and Leo", "Mia, Leo and 3 more".
+std::string namesOf(const std::vector<platform::SocialProfile>& friends) {
+    constexpr std::size_t named = 2;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < std::min(friends.size(), named); ++i) names.push_back(friends[i].name);
+    if (friends.size() > named) return join(names, ", ") + fmt::format(" and {} more", friends.size() - named);
+    if (names.size() < 2) return join(names, "");
+    return names[0] + " and " + names[1];
 }
 
 }  // namespace
@@ -58,18 +67,19 @@ std::vector<std::string> friendsOnThisMachine() {
 void FacebookManager::FaceInvite() {
     if (!network().loggedIn()) return FacebookLogin();
     LocalSocialDialog* dialog = LocalSocialDialog::find();
-    const std::vector<std::string> friends = friendsOnThisMachine();
+    const std::vector<platform::SocialProfile> friends = friendsOnThisMachine();
     if (!dialog) return;
+    std::vector<std::string> ids;
+    for (const platform::SocialProfile& profile : friends) ids.push_back(profile.id);
     const std::string text =
         friends.empty() ? "Nobody else has a profile on this computer yet. Friends who make one can play with you."
-                        : fmt::format("Invite the {} other {} on this computer? Each one earns you {} coins.",
-                                      friends.size(), friends.size() == 1 ? "profile" : "profiles",
+                        : fmt::format("Invite {} to play? Each friend earns you {} coins.", namesOf(friends),
                                       StagesParser::InviteReward);
     dialog->confirm("Invite friends", text, friends.empty() ? LanguageManager::Ok : LanguageManager::Invite,
-                    [friends](bool yes) {
-                        if (!yes || friends.empty()) return;
+                    [ids](bool yes) {
+                        if (!yes || ids.empty()) return;
                         const std::string message = LanguageManager::Play + " \"" + title + "\"";
-                        Online::then(network().appRequest(friends, message), [](const platform::SocialAnswer& answer) {
+                        Online::then(network().appRequest(ids, message), [](const platform::SocialAnswer& answer) {
                             const auto body = objectOf(answer);
                             // A cancelled or failed request pays nothing.
                             if (!body || !body->value("to", json()).is_array()) return;
@@ -148,13 +158,17 @@ void FacebookManager::OpenPage() {
 void FacebookManager::payLike() {
     otisaoDaLajkuje = false;
     hideSpinner();
-    if (const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject; shop && (stranica == "Marrowvale" ||
-                                                                               stranica == "Orvantel")) {
+    if (stranica == "Marrowvale" || stranica == "Orvantel") {
         store().setInt("Like" + stranica, 1);
         Progress::addCoins(StagesParser::likePageReward);
-        shop->markLikedPages();
-        if (Object* counter = shop->object().findBelow("Shop Interface/Coins/Coins Number"))
-            start(StagesParser::moneyCounter(StagesParser::likePageReward, counter->get<TextMesh>()));
+        // The menu's shop greys its card and counts up; any other screen shows its own coins.
+        if (const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject) {
+            shop->markLikedPages();
+            if (Object* counter = shop->object().findBelow("Shop Interface/Coins/Coins Number"))
+                start(StagesParser::moneyCounter(StagesParser::likePageReward, counter->get<TextMesh>()));
+        } else if (Object* coins = findObject("INTERFACE HOLDER/_TopLeft/Coins/Coins Number")) {
+            setNumber(*coins, StagesParser::currentMoney);
+        }
     }
     Progress::markChanged();
 }

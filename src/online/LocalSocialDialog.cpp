@@ -13,6 +13,8 @@
 namespace {
 
 constexpr std::string_view panel = "AnimationHolderGlavni/AnimationHolder/SocialPanel";
+constexpr int perRow = 3;
+constexpr float cardSpacing = 10.6f;
 
 }  // namespace
 
@@ -58,6 +60,10 @@ void LocalSocialDialog::showProfiles() {
         const std::size_t index = first + slot;
         card.setActive(index < profiles_.size());
         if (index >= profiles_.size()) continue;
+        // A row that is not full stands in the middle.
+        const int row = slot / perRow, inRow = std::min<int>(perRow, std::ssize(profiles_) - first - row * perRow);
+        card.setLocalPosition({(slot % perRow - (inRow - 1) / 2.f) * cardSpacing, card.localPosition().y,
+                               card.localPosition().z});
         const platform::SocialAnswer picture = platform::LocalSocialNetwork::picture(profiles_[index].id);
         card.get<SpriteRenderer>("Picture").sprite = Sprite::fromPixels(picture.width, picture.height, picture.rgba);
         setLabel(card, "Name", profiles_[index].name);

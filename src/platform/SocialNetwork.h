@@ -71,7 +71,7 @@ public:
     SocialCall createProfile(std::string_view name) override;
     SocialCall logIn(std::string_view id) override;
     void logOut() override;
-    SocialCall graph(std::string_view method, std::string_view path, const SocialForm& form) override;
+    SocialCall graph(std::string_view method, std::string_view path, const SocialForm& form = {}) override;
     SocialCall appRequest(const std::vector<std::string>& to, std::string_view message) override;
     SocialCall feed(std::string_view text) override;
     void poll() override;

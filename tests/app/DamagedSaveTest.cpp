@@ -86,7 +86,12 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfValue, DamagedSave, testing::Values(
     Damage{"UnpaidChest0", "9", Damage::integer},
     Damage{"WatchVideoWorld1", "9#9#9#9#9"},
     Damage{"starsandstages", "<Stages><Set><"},
-    Damage{"LastLoggedUser", std::string(5000, '#')}));
+    Damage{"LastLoggedUser", std::string(5000, '#')},
+    Damage{"Logout", "maybe"},
+    Damage{"Logovan", "7", Damage::integer},
+    Damage{"PoslednjiOdigranNivo", "999", Damage::integer},
+    Damage{"AlreadyRated", "-1", Damage::integer},
+    Damage{"LanguageFlag", "40", Damage::integer}));
 // clang-format on
 
 }  // namespace

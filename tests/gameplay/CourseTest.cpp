@@ -13,6 +13,7 @@
 #include "gameplay/SlotProperties.h"
 #include "progress/Levels.h"
 #include "progress/MissionManager.h"
+#include "progress/StagesParser.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -163,6 +164,62 @@ TEST_P(CourseTest, ALongRunCrossesEveryChunkWithNoGapAndNoGrowth) {
         ASSERT_LE(sceneObject("__EnemiesPool").childCount(), pooledEnemies + 10);
     }
     EXPECT_EQ(keptObjects(), objectsAfterQuotas);
+}
+
+// After the three lessons' levels every level asks for a jump before its end. A hero who stops against a step fails to
+// finish; one who hangs in the air or sinks below the view is a run that nobody can see or end.
+TEST_P(CourseTest, AHeroLeftAloneNeverFinishesALevelAfterTheThirdAndStaysInView) {
+    constexpr float heroHeight = 4.4f, longerThanAnyWin = 180;
+    // Let the fixture's level finish arriving before another is opened.
+    driver.run(1);
+    for (int level = std::max(4, (GetParam() - 1) * stagesPerWorld + 1); level <= GetParam() * stagesPerWorld; ++level) {
+        SCOPED_TRACE(level);
+        openLevel(driver, level);
+        driver.tap("GO screen");
+        const MonkeyController2D& hero = *MonkeyController2D::Instance();
+        for (float seconds = 0; !hero.isOutOfPlay() && seconds < longerThanAnyWin; seconds += 0.25f) {
+            const Rect view = Camera::main().view();
+            const Vec2 feet = hero.object().position();
+            ASSERT_TRUE(view.overlaps({feet - Vec2(0.8f, 0), feet + Vec2(0.8f, heroHeight)}))
+                << "out of view at " << feet.x << " " << feet.y;
+            driver.run(0.25f);
+        }
+        EXPECT_NE(hero.state, MonkeyController2D::State::completed);
+    }
+}
+
+// Wherever a death in the air comes, the fall ends on a floor, and after a continue there is a way on.
+TEST_P(CourseTest, AContinueAfterAFallAnywhereFindsAWayOn) {
+    MissionManager::NumberOfQuests = 1000;
+    StagesParser::currentBananas = 1000;
+    MonkeyController2D& hero = *MonkeyController2D::Instance();
+    hero.invincible = true;
+    const LevelFactory& factory = *LevelFactory::instance;
+    RandomStream random;
+    for (int fall = 0; fall < 16; ++fall) {
+        {
+            // The pilot lets go of the pointer when it is done.
+            Autopilot pilot(driver);
+            pilot.playFor(random.range(1.f, 6.f));
+            for (int beat = 0; beat < 100 && !(hero.inAir && hero.state == MonkeyController2D::State::jumped); ++beat)
+                pilot.playFor(0.1f);
+        }
+        const float x = hero.object().position().x;
+        std::string chunk;
+        for (const auto& laid : factory.prefaboviUIgri)
+            if (laid && laid->object().position().x <= x) chunk = laid->name();
+        hero.majmunUtepanULetu();
+        ASSERT_TRUE(driver.runUntil([&] { return driver.reach("Button Play_Revive").has_value(); }, 10))
+            << "no floor under a fall at " << x << " in " << chunk;
+        driver.tap("Button Play_Revive");
+        ASSERT_FALSE(hero.isOutOfPlay());
+        Autopilot pilot(driver);
+        pilot.playFor(4);
+        hero.invincible = true;
+        pilot.playFor(8);
+        ASSERT_FALSE(hero.isOutOfPlay()) << "after a fall at " << x << " in " << chunk;
+        EXPECT_GT(hero.object().position().x, x + 40) << "held up after a fall at " << x << " in " << chunk;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(World, CourseTest, testing::Range(1, worldCount + 1), testing::PrintToStringParamName());

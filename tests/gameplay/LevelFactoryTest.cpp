@@ -166,14 +166,4 @@ TEST_F(LevelFactoryTest, TheBonusLevelIsFilledUpToItsFinishAndPaysItsBags) {
     EXPECT_GT(StagesParser::currentMoney, coinsBefore + 850);
 }
 
-TEST_F(LevelFactoryTest, AHeroLeftAloneFinishesNoLevelAfterTheThird) {
-    for (const int level : {4, 5, 7, 9, 11, 21, 41, 81, 101}) {
-        openLevel(driver, level);
-        driver.tap("GO screen");
-        driver.run(20);
-        EXPECT_NE(MonkeyController2D::Instance()->state, MonkeyController2D::State::completed) << level;
-        EXPECT_LT(MonkeyController2D::Instance()->object().position().x, 150) << level;
-    }
-}
-
 }  // namespace

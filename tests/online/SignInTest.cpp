@@ -142,6 +142,53 @@ TEST_F(OnlineTest, AReturningPlayerTakesTheCloudCopyOnceTheValuesAreSound) {
     EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::InStep);
 }
 
+TEST_F(OnlineTest, TheReturnToTheGameDoesNotDropASignInThatIsLoading) {
+    giveMiaACloudCopy();
+    social->inner.logIn(mia);
+    social->inner.poll();
+    Social::FacebookObject->LoginCallback(true);
+    script("pause\nresume");
+    settle();
+    EXPECT_TRUE(signedIn());
+    EXPECT_EQ(StagesParser::currentMoney, 3000);
+}
+
+TEST_F(OnlineTest, AProgressResetPublishesZeroAndReloadsTheFriends) {
+    giveMiaACloudCopy();
+    signIn();
+    script("tap ButtonSettings\ntap \"4 Reset Progres\"");
+    settle();
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::ChangedLocally);
+    const auto own = std::ranges::find(Social::ListaStructPrijatelja, mia, &Social::StrukturaPrijatelja::PrijateljID);
+    ASSERT_NE(own, Social::ListaStructPrijatelja.end());
+    EXPECT_EQ(own->scores[0], 0);
+    // The next upload takes the emptied levels up.
+    Social::pushCloudCopy();
+    settle();
+    EXPECT_EQ(this->own(levelsClass)["LevelScore"][0], 0);
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::Uploaded);
+}
+
+TEST_F(OnlineTest, ALikedPagePaysOnceWhenThePlayerComesBack) {
+    signIn();
+    const int coins = StagesParser::currentMoney;
+    Social::stranica = "Somewhere";
+    sceneObject("FacebookManager").send("OpenPage");
+    EXPECT_FALSE(store().has("otisaoDaLajkuje"));
+
+    Social::stranica = "Marrowvale";
+    sceneObject("FacebookManager").send("OpenPage");
+    EXPECT_EQ(store().getInt("otisaoDaLajkuje", 0), 1000);
+    EXPECT_EQ(store().getString("stranica"), "Marrowvale");
+    script("until reach \"Social Yes\" yes\ntap \"Social Yes\"\nwait 1");
+    EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
+    EXPECT_TRUE(store().has("LikeMarrowvale"));
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::ChangedLocally);
+    script("pause\nresume\nwait 1");
+    EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
+}
+
 // Each request of a sign-in, an upload and a log-out fails, goes unanswered or is answered with rubbish in turn. No
 // progress is lost on either side, and no spinner stays up.
 enum class Flow { FirstSignIn, ReturningSignIn, Upload, LogOut };

@@ -2,6 +2,7 @@
 #include <span>
 
 #include "autopilot/Autopilot.h"
+#include "driver/Campaign.h"
 #include "driver/Driver.h"
 #include "driver/RandomPlay.h"
 #include "driver/Script.h"
@@ -9,14 +10,16 @@
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Expander.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/text/TextMesh.h"
 #include "gameplay/BabunDogadjaji_new.h"
 #include "gameplay/MonkeyController2D.h"
 #include "level/Manage.h"
-#include "engine/text/TextMesh.h"
-#include "ui/SceneIndex.h"
 #include "progress/StagesParser.h"
+#include "ui/SceneIndex.h"
 
 namespace {
 
@@ -61,6 +64,12 @@ constexpr Query queries[] = {
     {"quit", 0, [](Driver& d, Arguments) { return yesOrNo(d.game().quitRequested); }},
     {"scene", 0, [](Driver&, Arguments) { return std::to_string(Scenes::index()); }},
     {"hash", 0, [](Driver& d, Arguments) { return fmt::format("{:016x}", d.hash()); }},
+    {"timescale", 0, [](Driver&, Arguments) { return fmt::format("{}", Time::scale()); }},
+    {"top", 2,
+     [](Driver&, Arguments a) {
+         const BoxCollider* top = Camera::pickTopmost({number(a[0]), number(a[1])});
+         return top ? top->object().path() : std::string("nothing");
+     }},
 };
 
 /// The query that `a` begins with, which `more` words must follow.
@@ -93,6 +102,10 @@ void untilScene(Driver& driver, Arguments a) {
     await(driver, query, 30);
     // A scene is not ready to be looked at before its start hooks have run.
     driver.step();
+}
+
+void campaign(Driver& driver, Arguments a) {
+    for (const std::string& line : playCampaign(driver, whole(a[0])).summary()) fmt::print("{}\n", line);
 }
 
 void openIsland(Driver& driver, Arguments a) {
@@ -161,6 +174,7 @@ constexpr Command commands[] = {
     {"autoplay for", 1, [](Driver& d, Arguments a) { Autopilot(d).playFor(number(a[0])); }},
     {"autoplay", 0, [](Driver& d, Arguments) { fmt::print("{}\n", Autopilot(d).play().toString()); }},
     {"soak", 1, [](Driver& d, Arguments a) { soak(d, number(a[0])); }},
+    {"campaign", 1, campaign},
     {"random", 1, [](Driver& d, Arguments a) { playAtRandom(d, number(a[0])); }},
     {"print tree", 1, [](Driver& d, Arguments a) { printTree(d.object(a[0]), 0); }},
     {"print", -1, [](Driver& d, Arguments a) { fmt::print("{}\n", queryOf(a, 0).ask(d, a.subspan(1))); }},
