@@ -35,7 +35,8 @@ void saveOwn(const char* className, json fields, std::function<void(bool)> done)
 
 /// A find that found nothing, or a record that the store made.
 bool isRecord(const platform::CloudReply& found) {
-    return found.objects.empty() || (found.objects[0].is_object() && found.objects[0].value("objectId", json()).is_string());
+    return found.objects.empty() ||
+           (found.objects[0].is_object() && found.objects[0].value("objectId", json()).is_string());
 }
 
 }  // namespace
@@ -90,7 +91,8 @@ void FacebookManager::makeLevelRecord(int asked) {
     Online::then(cloud().create(levelsClass, fields), [self = Ref(*this), asked](const platform::CloudReply& made) {
         if (!self || asked != self->serial) return;
         if (!made.ok()) return self->signInFailed("the new level record: " + made.error);
-        self->ownRecord = {User, {StagesParser::PointsPoNivoima.begin(), StagesParser::PointsPoNivoima.end()},
+        self->ownRecord = {User,
+                           {StagesParser::PointsPoNivoima.begin(), StagesParser::PointsPoNivoima.end()},
                            {StagesParser::StarsPoNivoima.begin(), StagesParser::StarsPoNivoima.end()},
                            StagesParser::maxLevel};
         self->GetFacebookFriendScores();
@@ -149,6 +151,38 @@ void FacebookManager::pushEverything(std::function<void(bool)> done) {
             }
             if (done) done(saved);
         });
+    });
+}
+
+// Single fields of the player record, and their readers. A failure changes nothing.
+
+void FacebookManager::saveUserFields(json fields) {
+    if (isLoggedIn()) saveOwn(userClass, std::move(fields), [](bool) {});
+}
+
+void FacebookManager::SacuvajBrojNovcica(int numCoins) { saveUserFields({{"Coins", numCoins}}); }
+void FacebookManager::SacuvajBrojBanana(int BrojBanana) { saveUserFields({{"Banana", BrojBanana}}); }
+void FacebookManager::SacuvajScore(int GlobalScore) { saveUserFields({{"Score", GlobalScore}}); }
+void FacebookManager::SacuvajLanguage(const std::string& NoviJezik) { saveUserFields({{"Language", NoviJezik}}); }
+void FacebookManager::SacuvajPowerShield(int count) { saveUserFields({{"PowerShield", count}}); }
+void FacebookManager::SacuvajPowerMagnet(int count) { saveUserFields({{"PowerMagnet", count}}); }
+void FacebookManager::SacuvajPowerDoubleCoins(int count) { saveUserFields({{"PowerDoubleCoins", count}}); }
+
+void FacebookManager::SacuvajSveMoci(int shield, int magnet, int doubleCoins) {
+    saveUserFields({{"PowerShield", shield}, {"PowerMagnet", magnet}, {"PowerDoubleCoins", doubleCoins}});
+}
+
+void FacebookManager::SacuvajKupljeneStvari(const std::string& hats, const std::string& shirts,
+                                            const std::string& backpacks) {
+    saveUserFields(
+        {{"UserSveKupovineHats", hats}, {"UserSveKupovineShirts", shirts}, {"UserSveKupovineBackPacks", backpacks}});
+}
+
+// The readers refill the mirrors from the record; a bad value keeps the local one, as in a sign-in.
+void FacebookManager::ProcitajSveIzOblaka() {
+    if (!isLoggedIn()) return;
+    findOwn(userClass, [](const platform::CloudReply& found) {
+        if (found.ok() && isRecord(found) && !found.objects.empty()) readUser(found.objects[0]);
     });
 }
 

@@ -26,12 +26,6 @@ platform::SocialNetwork& network() { return Online::social(); }
 std::string appId() { return config().text("social_app_id", "marrowvale"); }
 
 /// The answer's JSON object, or nothing for an error or rubbish.
-std::optional<json> objectOf(const platform::SocialAnswer& answer) {
-    if (!answer.ok()) return {};
-    json body = json::parse(answer.body, nullptr, false);
-    if (!body.is_object()) return {};
-    return body;
-}
 
 }  // namespace
 
@@ -93,7 +87,7 @@ void FacebookManager::LoginCallback(bool success) {
     store().save();
 
     Online::then(network().graph("GET", "me?fields=id,name"), [](const platform::SocialAnswer& answer) {
-        if (const auto me = objectOf(answer); me && me->value("name", json()).is_string())
+        if (const auto me = Online::objectOf(answer); me && me->value("name", json()).is_string())
             UserName = me->value("name", "");
     });
     if (MestoPozivanjaLogina < MainMenu || MestoPozivanjaLogina > IslandMap) {
@@ -224,7 +218,7 @@ void FacebookManager::GetFacebookFriendScores() {
     const int asked = serial;
     Online::then(network().graph("GET", appId() + "/scores"), [self = Ref(*this), asked](const auto& answer) {
         if (!self || asked != self->serial) return;
-        const auto list = objectOf(answer);
+        const auto list = Online::objectOf(answer);
         if (!list || !list->value("data", json()).is_array()) {
             if (self->signingIn) return self->signInFailed("the friends' scores: " + answer.error);
             return hideSpinner();
@@ -288,17 +282,16 @@ void FacebookManager::recordsArm(std::size_t next, float budgetEnds, int asked) 
         return recordsArm(next + 1, budgetEnds, asked);
     }
     using namespace CloudRecords;
-    Online::then(Online::cloud().find(levelsClass, idField, id, 1),
-                 [self = Ref(*this), next, budgetEnds, asked, id](const platform::CloudReply& reply) {
-                     if (!self || asked != self->serial) return;
-                     // A friend with no record, or an unreadable one, is left out at once.
-                     if (const auto levels = reply.ok() && !reply.objects.empty() ? readLevels(reply.objects[0])
-                                                                                 : std::nullopt) {
-                         if (id == User && !levels->bonusLevels.empty()) bonusLevels = levels->bonusLevels;
-                         ListaStructPrijatelja.push_back({id, levels->scores, levels->stars, levels->maxLevel});
-                     }
-                     self->recordsArm(next + 1, budgetEnds, asked);
-                 });
+    Online::then(Online::cloud().find(levelsClass, idField, id, 1), [self = Ref(*this), next, budgetEnds, asked,
+                                                                     id](const platform::CloudReply& reply) {
+        if (!self || asked != self->serial) return;
+        // A friend with no record, or an unreadable one, is left out at once.
+        if (const auto levels = reply.ok() && !reply.objects.empty() ? readLevels(reply.objects[0]) : std::nullopt) {
+            if (id == User && !levels->bonusLevels.empty()) bonusLevels = levels->bonusLevels;
+            ListaStructPrijatelja.push_back({id, levels->scores, levels->stars, levels->maxLevel});
+        }
+        self->recordsArm(next + 1, budgetEnds, asked);
+    });
 }
 
 void FacebookManager::recordsArmDone() {

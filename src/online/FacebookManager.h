@@ -50,7 +50,8 @@ public:
     /// For the menu's start, once it is online: signs a remembered player in, or loads the friends anew.
     void autoLogin();
     /// Uploads both records under the spinner, and only once both are saved signs out and wipes the local progress.
-    /// If a save fails, all is kept, the player stays signed in and the no-connection popup opens. `done` is told which.
+    /// If a save fails, all is kept, the player stays signed in and the no-connection popup opens. `done` is told
+    /// which.
     void logOut(std::function<void(bool loggedOut)> done = {});
     /// Signs out and wipes the local progress at once; nothing while nobody is signed in.
     static void FacebookLogout();
@@ -75,6 +76,18 @@ public:
     void pushEverything(std::function<void(bool saved)> done = {});
     /// The cloud's side of a progress reset, to follow the local one. It sees to the probe and the spinner.
     void resetCloudProgress();
+    /// Single fields of the player record; nothing calls them.
+    void SacuvajBrojNovcica(int numCoins);
+    void SacuvajBrojBanana(int BrojBanana);
+    void SacuvajScore(int GlobalScore);
+    void SacuvajLanguage(const std::string& NoviJezik);
+    void SacuvajPowerShield(int count);
+    void SacuvajPowerMagnet(int count);
+    void SacuvajPowerDoubleCoins(int count);
+    void SacuvajSveMoci(int shield, int magnet, int doubleCoins);
+    void SacuvajKupljeneStvari(const std::string& hats, const std::string& shirts, const std::string& backpacks);
+    /// Refills every mirror from the player record; it stands for the readers of single fields.
+    void ProcitajSveIzOblaka();
 
     // Friends
 
@@ -93,6 +106,23 @@ public:
     void proveraPublish_ActionPermisije();
     /// Notes that the player leaves to like the page `stranica`. The reward is paid on the return.
     void OpenPage();
+    /// The achievement requests, whose answers are not used; nothing calls them.
+    void GetFacebookGameAchievements();
+    void DodajFacebookAchievement(const std::string& URLAchivmenta);
+    void ObrisiFacebookAchievement(const std::string& UrlACH);
+    void ProveraFacebookAchievmenta();
+    /// The player's own picture, also shown by an object named "FaceButton" where there is one.
+    void GetProfilePicture();
+    /// Reads of the social graph that nothing calls: the birthday, the published score, the friends who play.
+    void GetRodjendan();
+    void GetFacebookHighScore();
+    void SpisakSvihFacebookPrijatelja();
+
+    /// "The user's birthday" and "friends", from the last of those reads.
+    std::string UserRodjendan;
+    std::vector<std::string> Prijatelji;
+
+    static inline Sprite ProfilePicture;
 
     int scoreToSet = 0;
     /// The progress reset's zero score: 2 being published, 1 published, 0 otherwise.
@@ -155,6 +185,7 @@ private:
     void recordsArmDone();
     void payLike();
     void publishScore(int score, std::function<void(bool)> done = {});
+    void saveUserFields(nlohmann::json fields);
     void postStory();
 
     /// Counts sign-ins, so that answers to an older one are let go.

@@ -64,6 +64,13 @@ void Online::then(platform::SocialCall call, std::function<void(const platform::
          Time::real() + answerSeconds});
 }
 
+std::optional<nlohmann::json> Online::objectOf(const platform::SocialAnswer& answer) {
+    if (!answer.ok()) return {};
+    nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
+    if (!body.is_object()) return {};
+    return body;
+}
+
 bool Online::busy() { return !service<Online>().state->watches.empty(); }
 
 void Online::onFrame() { answer(true); }

@@ -30,7 +30,10 @@ protected:
         std::vector<int> scores(levelCount, 0), stars(levelCount, -1);
         scores[0] = 700, stars[0] = 2, stars[1] = 0;
         add(userClass, newUser(leo, "Leo", 40));
-        add(levelsClass, {{idField, leo}, {"LevelScore", scores}, {"NumOfStars", stars}, {"MaxLevel", 2},
+        add(levelsClass, {{idField, leo},
+                          {"LevelScore", scores},
+                          {"NumOfStars", stars},
+                          {"MaxLevel", 2},
                           {"BonusLevels", "-1#-1#-1#-1"}});
         script(R"(set int VecPokrenuto 1
                   set int TotalMoney 500
@@ -68,7 +71,10 @@ protected:
         for (int level = 0; level < 5; ++level) scores[level] = 1000, stars[level] = 3;
         stars[5] = 0;
         add(userClass, newUser(mia, "Mia", 3000));
-        add(levelsClass, {{idField, mia}, {"LevelScore", scores}, {"NumOfStars", stars}, {"MaxLevel", 6},
+        add(levelsClass, {{idField, mia},
+                          {"LevelScore", scores},
+                          {"NumOfStars", stars},
+                          {"MaxLevel", 6},
                           {"BonusLevels", "0#-1#-1#-1"}});
     }
 
@@ -112,11 +118,17 @@ TEST_F(OnlineTest, TheFirstSignInPaysOnceAndKeepsTheDevicesProgress) {
     EXPECT_EQ(Social::ProfileSlikePrijatelja.size(), 2u);
     script("expect text \"Name 1\" Mia\nexpect text \"Name 2\" Leo");
 
+    // Progress made since is newer than the cloud's copy, and a later sign-in of the same player keeps it.
+    Progress::addCoins(300);
+    signIn();
+    EXPECT_EQ(StagesParser::currentMoney, 1800);
+    EXPECT_EQ(own(userClass)["Coins"], 1500);
+
     Social::FacebookObject->logOut();
     settle();
     EXPECT_EQ(StagesParser::currentMoney, 0);
     signIn();
-    EXPECT_EQ(StagesParser::currentMoney, 1500);
+    EXPECT_EQ(StagesParser::currentMoney, 1800);
     EXPECT_EQ(Progress::level(0).points, 900);
     EXPECT_EQ(records(userClass, mia).size(), 1u);
 }
@@ -207,8 +219,8 @@ std::string nameOf(const testing::TestParamInfo<FaultCase>& info) {
 
 std::vector<FaultCase> faultTable() {
     std::vector<FaultCase> cases;
-    for (const auto [flow, requests] : {std::pair{Flow::FirstSignIn, 11}, {Flow::ReturningSignIn, 7},
-                                        {Flow::Upload, 6}, {Flow::LogOut, 4}})
+    for (const auto [flow, requests] :
+         {std::pair{Flow::FirstSignIn, 11}, {Flow::ReturningSignIn, 7}, {Flow::Upload, 6}, {Flow::LogOut, 4}})
         for (const Fault fault : {Fault::Fails, Fault::Silent, Fault::Rubbish})
             for (int request = 1; request <= requests; ++request) cases.push_back({flow, fault, request});
     return cases;
