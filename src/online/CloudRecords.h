@@ -1,14 +1,9 @@
 #pragma once
 
-#include <array>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/CloudObjects.h"
-#include "progress/Levels.h"
 
 /// The two cloud records of a player: "User", the belongings and the outfit, and "LevelScore", the levels. Both are
 /// found by "UserID" alone.
@@ -24,14 +19,6 @@ nlohmann::json userFields();
 nlohmann::json newUser(const std::string& id, const std::string& name, int coins);
 /// The level record's fields, from the progress store; all 120 levels.
 nlohmann::json levelFields();
-/// The level record's fields from the points, stars, highest open level and bonus chest states given.
-nlohmann::json levelFields(const std::array<int, levelCount>& points, const std::array<int, levelCount>& stars,
-                           int maxLevel, const std::string& bonusLevels);
-
-/// The signed-in player's oldest record of a class: two copies of the game may both have made one.
-void findOwn(const char* className, std::function<void(const platform::CloudReply&)> then);
-/// Changes the player's oldest record of a class; `done` is told whether it was saved. A missing record fails.
-void saveOwn(const char* className, nlohmann::json fields, std::function<void(bool)> done);
 
 /// Copies a player record into the social manager's mirrors. A value of the wrong kind or out of range keeps the
 /// local one in its mirror.

@@ -5,6 +5,7 @@
 #include "online/FacebookManager.h"
 #include "online/LocalSocialDialog.h"
 #include "online/Online.h"
+#include "platform/Http.h"
 #include "progress/Progress.h"
 #include "shop/ShopManagerFull.h"
 #include "ui/Labels.h"
@@ -19,7 +20,6 @@ constexpr const char* title = "Marrowvale";
 constexpr int likeReward = 1000;
 
 platform::SocialNetwork& network() { return Online::social(); }
-
 
 /// Whether a permissions answer grants publishing; nothing for an error or rubbish.
 std::optional<bool> mayPublish(const platform::SocialAnswer& answer) {
@@ -78,7 +78,7 @@ void FacebookManager::FaceInvite() {
                             // A cancelled or failed request pays nothing.
                             if (!body || !body->value("to", json()).is_array()) return;
                             Progress::addCoins(static_cast<int>((*body)["to"].size()) * StagesParser::InviteReward);
-                            if (contains(Scenes::name(), "Island"))
+                            if (contains(Scenes::name(), "Mapa"))
                                 if (Object* coins = findObject("INTERFACE HOLDER/_TopLeft/Coins/Coins Number"))
                                     setNumber(*coins, StagesParser::currentMoney);
                         });
@@ -122,9 +122,9 @@ void FacebookManager::ProveriPermisije() {
 void FacebookManager::postStory() {
     LocalSocialDialog* dialog = LocalSocialDialog::find();
     if (!dialog) return;
-    const std::string story = fmt::format("{}: {} - {} {}", LanguageManager::LevelCompleted,
-                                          islandName(StagesParser::currSetIndex), LanguageManager::Level,
-                                          StagesParser::currStageIndex + 1);
+    const std::string story =
+        fmt::format("{}: {} - {} {}", LanguageManager::LevelCompleted, islandName(StagesParser::currSetIndex),
+                    LanguageManager::Level, StagesParser::currStageIndex + 1);
     dialog->confirm(LanguageManager::Share, story + "\n\nThe post goes to your page on this computer.",
                     LanguageManager::Share, [story](bool yes) {
                         if (yes) Online::then(network().feed(story), [](const platform::SocialAnswer&) {});
@@ -165,4 +165,68 @@ void FacebookManager::payLike() {
         }
     }
     Progress::markChanged();
+}
+
+// Achievements
+
+void FacebookManager::GetFacebookGameAchievements() {
+    Online::then(network().graph("GET", config().text("social_app_id", "marrowvale") + "/achievements"),
+                 [](const platform::SocialAnswer&) {});
+}
+
+void FacebookManager::DodajFacebookAchievement(const std::string& URLAchivmenta) {
+    Online::then(network().graph("POST", "me/achievements", {{"achievement", URLAchivmenta}}),
+                 [](const platform::SocialAnswer&) {});
+}
+
+void FacebookManager::ObrisiFacebookAchievement(const std::string& UrlACH) {
+    Online::then(network().graph("DELETE", "me/achievements?achievement=" + platform::urlEncode(UrlACH)),
+                 [](const platform::SocialAnswer&) {});
+}
+
+void FacebookManager::ProveraFacebookAchievmenta() {
+    Online::then(network().graph("GET", "me/achievements"), [](const platform::SocialAnswer&) {});
+}
+
+void FacebookManager::GetProfilePicture() {
+    const std::string path = "/" + User + "/picture?redirect=true&height=64&type=normal&width=64";
+    Online::then(network().graph("GET", path), [](const platform::SocialAnswer& answer) {
+        if (!answer.ok() || answer.rgba.size() != std::size_t(answer.width) * answer.height * 4 || !answer.width)
+            return hideSpinner();
+        ProfilePicture = Sprite::fromPixels(answer.width, answer.height, answer.rgba);
+        if (Object* button = findObject("FaceButton"))
+            if (SpriteRenderer* renderer = button->tryGet<SpriteRenderer>()) renderer->sprite = ProfilePicture;
+    });
+}
+
+void FacebookManager::GetRodjendan() {
+    Online::then(network().graph("GET", "/me?fields=birthday"), [self = Ref(*this)](const auto& answer) {
+        const auto body = Online::objectOf(answer);
+        if (!body) return hideSpinner();
+        if (self && body->value("birthday", json()).is_string()) self->UserRodjendan = (*body)["birthday"];
+    });
+}
+
+void FacebookManager::GetFacebookHighScore() {
+    Online::then(network().graph("GET", "me?fields=scores"), [](const platform::SocialAnswer& answer) {
+        const auto body = Online::objectOf(answer);
+        if (!body) return;
+        const json rows = body->value("scores", json::object()).value("data", json::array());
+        if (rows.is_array() && !rows.empty()) logDebug("Published score: " + rows[0].value("score", json(0)).dump());
+    });
+}
+
+void FacebookManager::SpisakSvihFacebookPrijatelja() {
+    const std::string path =
+        "/fql?q=SELECT+uid,name,pic_square+FROM+user+WHERE+is_app_user=1+AND+uid+IN+"
+        "(SELECT+uid2+FROM+friend+WHERE+uid1=me())";
+    Online::then(network().graph("GET", path), [self = Ref(*this)](const platform::SocialAnswer& answer) {
+        const auto body = Online::objectOf(answer);
+        if (!body || !body->value("data", json()).is_array()) return hideSpinner();
+        if (!self) return;
+        self->Prijatelji.clear();
+        for (const json& row : (*body)["data"])
+            if (row.is_object() && row.contains("name") && row.contains("uid"))
+                self->Prijatelji.push_back(row["uid"].is_string() ? row["uid"].get<std::string>() : row["uid"].dump());
+    });
 }

@@ -18,9 +18,25 @@ namespace {
 platform::CloudObjects& cloud() { return Online::cloud(); }
 platform::SocialNetwork& network() { return Online::social(); }
 
+/// The oldest record of the player in a class: two copies of the game may both have made one.
+void findOwn(const char* className, std::function<void(const platform::CloudReply&)> then) {
+    Online::then(cloud().find(className, idField, FacebookManager::User, 1), std::move(then));
+}
+
+/// Changes the player's oldest record of a class; `done` is told whether it was saved. A missing record fails.
+void saveOwn(const char* className, json fields, std::function<void(bool)> done) {
+    findOwn(className, [className, fields = std::move(fields), done = std::move(done)](const auto& found) {
+        const json* record = found.ok() && !found.objects.empty() ? &found.objects[0] : nullptr;
+        if (!record || !record->value("objectId", json()).is_string()) return done(false);
+        Online::then(cloud().update(className, (*record)["objectId"].get<std::string>(), fields),
+                     [done](const platform::CloudReply& saved) { done(saved.ok()); });
+    });
+}
+
 /// A find that found nothing, or a record that the store made.
 bool isRecord(const platform::CloudReply& found) {
-    return found.objects.empty() || (found.objects[0].is_object() && found.objects[0].value("objectId", json()).is_string());
+    return found.objects.empty() ||
+           (found.objects[0].is_object() && found.objects[0].value("objectId", json()).is_string());
 }
 
 }  // namespace
@@ -59,25 +75,24 @@ void FacebookManager::takeRecords(const json& user, const json& levels, int aske
 
     // A first sign-in: the record holds the reward, which is paid only once the record exists.
     nePostojiKorisnik = true;
-    using S = StagesParser;
-    InicijalizujKorisnika(User, S::currentMoney + S::LoginReward, S::currentPoints, LanguageManager::chosenLanguage,
-                          S::currentBananas, S::powerup_shields, S::powerup_magnets, S::powerup_doublecoins,
-                          S::svekupovineGlava, S::svekupovineMajica, S::svekupovineLedja,
-                          [self = Ref(*this), asked, hasLevels = !levels.is_null()](bool made) {
-                              if (!self || asked != self->serial) return;
-                              if (!made) return self->signInFailed("the new player record was not made");
-                              self->firstSignInReward();
-                              hasLevels ? self->GetFacebookFriendScores() : self->makeLevelRecord(asked);
-                          });
+    const int coins = StagesParser::currentMoney + StagesParser::LoginReward;
+    Online::then(cloud().create(userClass, newUser(User, UserName, coins)),
+                 [self = Ref(*this), asked, hasLevels = !levels.is_null()](const platform::CloudReply& made) {
+                     if (!self || asked != self->serial) return;
+                     if (!made.ok()) return self->signInFailed("the new player record: " + made.error);
+                     self->firstSignInReward();
+                     hasLevels ? self->GetFacebookFriendScores() : self->makeLevelRecord(asked);
+                 });
 }
 
 void FacebookManager::makeLevelRecord(int asked) {
-    using S = StagesParser;
-    InicijalizujScoreNaNivoima(S::StarsPoNivoima, S::PointsPoNivoima, S::maxLevel, S::bonusLevels,
-                               [self = Ref(*this), asked](bool made) {
+    json fields = levelFields();
+    fields[idField] = User;
+    Online::then(cloud().create(levelsClass, fields), [self = Ref(*this), asked](const platform::CloudReply& made) {
         if (!self || asked != self->serial) return;
-        if (!made) return self->signInFailed("the new level record was not made");
-        self->ownRecord = {User, {StagesParser::PointsPoNivoima.begin(), StagesParser::PointsPoNivoima.end()},
+        if (!made.ok()) return self->signInFailed("the new level record: " + made.error);
+        self->ownRecord = {User,
+                           {StagesParser::PointsPoNivoima.begin(), StagesParser::PointsPoNivoima.end()},
                            {StagesParser::StarsPoNivoima.begin(), StagesParser::StarsPoNivoima.end()},
                            StagesParser::maxLevel};
         self->GetFacebookFriendScores();
@@ -98,21 +113,14 @@ void FacebookManager::firstSignInReward() {
     store().setString(StoredKeys::lastUser, User);
     store().setInt("Logout", 0);
     store().save();
-    // The record just made holds the device's values: the mirrors take them without asking.
-    StagesParser::languageBefore = LanguageManager::chosenLanguage;
-    readUser(json::object());
+    ProcitajPodatkeKorisnika();
     scoreToSet = StagesParser::currentPoints;
     proveraPublish_ActionPermisije();
 }
 
 void FacebookManager::ProcitajPodatkeKorisnika() {
     StagesParser::languageBefore = LanguageManager::chosenLanguage;
-    if (!isLoggedIn()) return readUser(json::object());
-    findOwn(userClass, [](const platform::CloudReply& found) {
-        // A failed read leaves the device's values in the mirrors; either way they are ready.
-        const bool read = found.ok() && !found.objects.empty() && found.objects[0].is_object();
-        readUser(read ? found.objects[0] : json::object());
-    });
+    readUser(json::object());
 }
 
 // Uploads
@@ -131,110 +139,50 @@ void FacebookManager::pushEverything(std::function<void(bool)> done) {
         return;
     }
     // What is sent now; the state reaches "uploaded" only if the progress is still that once both are saved.
-    using S = StagesParser;
     const json levels = levelFields(), user = userFields();
-    SacuvajScoreNaNivoima(S::PointsPoNivoima, S::StarsPoNivoima, S::maxLevel, S::bonusLevels,
-                          [self = Ref(*this), levels, user, done = std::move(done)](bool levelsSaved) {
-        const auto both = [levels, user, levelsSaved, done](bool userSaved) {
+    saveOwn(levelsClass, levels, [levels, user, done = std::move(done)](bool levelsSaved) {
+        saveOwn(userClass, user, [levels, user, levelsSaved, done](bool userSaved) {
             const bool saved = levelsSaved && userSaved;
             const bool unchanged = levelFields() == levels && userFields() == user;
-            if (saved && unchanged && S::ServerUpdate != S::InStep) {
-                S::ServerUpdate = S::Uploaded;
-                store().setInt("ServerUpdate", S::Uploaded);
+            if (saved && unchanged && StagesParser::ServerUpdate != StagesParser::InStep) {
+                StagesParser::ServerUpdate = StagesParser::Uploaded;
+                store().setInt("ServerUpdate", StagesParser::Uploaded);
                 store().save();
             }
             if (done) done(saved);
-        };
-        if (!self) return both(false);
-        self->UpdateujPodatkeKorisnika(S::currentMoney, S::currentPoints, LanguageManager::chosenLanguage,
-                                       S::currentBananas, S::powerup_magnets, S::powerup_shields,
-                                       S::powerup_doublecoins, S::svekupovineGlava, S::svekupovineMajica,
-                                       S::svekupovineLedja, S::ledja, S::glava, S::majica, S::imaUsi, S::imaKosu,
-                                       NumberOfFriends, both);
+        });
     });
 }
 
-void FacebookManager::InicijalizujKorisnika(const std::string& KorisnikovID, int numCoins, int Score,
-                                            const std::string& Jezik, int Banana, int Shield, int Magnet,
-                                            int DoubleCoins, const std::string& UserSveKupovineHats,
-                                            const std::string& UserSveKupovineShirts,
-                                            const std::string& UserSveKupovineBackPacks,
-                                            std::function<void(bool)> done) {
-    if (!isLoggedIn()) {
-        if (done) done(false);
-        return;
-    }
-    json record = newUser(KorisnikovID, UserName, numCoins);
-    record.update({{"Score", Score},
-                   {"Language", Jezik},
-                   {"Banana", Banana},
-                   {"PowerShield", Shield},
-                   {"PowerMagnet", Magnet},
-                   {"PowerDoubleCoins", DoubleCoins},
-                   {"UserSveKupovineHats", UserSveKupovineHats},
-                   {"UserSveKupovineShirts", UserSveKupovineShirts},
-                   {"UserSveKupovineBackPacks", UserSveKupovineBackPacks}});
-    Online::then(cloud().create(userClass, record), [done = std::move(done)](const platform::CloudReply& made) {
-        if (!made.ok()) logDebug("The new player record was not made: " + made.error);
-        if (done) done(made.ok());
-    });
+// Single fields of the player record, and their readers. A failure changes nothing.
+
+void FacebookManager::saveUserFields(json fields) {
+    if (isLoggedIn()) saveOwn(userClass, std::move(fields), [](bool) {});
 }
 
-void FacebookManager::InicijalizujScoreNaNivoima(const LevelValues& NizBrojZvezdaPoNivou,
-                                                 const LevelValues& NizScorovaPoNivoima, int MaxNivo,
-                                                 const std::string& BonusLevels, std::function<void(bool)> done) {
-    json record = levelFields(NizScorovaPoNivoima, NizBrojZvezdaPoNivou, MaxNivo, BonusLevels);
-    record[idField] = User;
-    Online::then(cloud().create(levelsClass, record), [done = std::move(done)](const platform::CloudReply& made) {
-        if (!made.ok()) logDebug("The new level record was not made: " + made.error);
-        if (done) done(made.ok());
-    });
+void FacebookManager::SacuvajBrojNovcica(int numCoins) { saveUserFields({{"Coins", numCoins}}); }
+void FacebookManager::SacuvajBrojBanana(int BrojBanana) { saveUserFields({{"Banana", BrojBanana}}); }
+void FacebookManager::SacuvajScore(int GlobalScore) { saveUserFields({{"Score", GlobalScore}}); }
+void FacebookManager::SacuvajLanguage(const std::string& NoviJezik) { saveUserFields({{"Language", NoviJezik}}); }
+void FacebookManager::SacuvajPowerShield(int count) { saveUserFields({{"PowerShield", count}}); }
+void FacebookManager::SacuvajPowerMagnet(int count) { saveUserFields({{"PowerMagnet", count}}); }
+void FacebookManager::SacuvajPowerDoubleCoins(int count) { saveUserFields({{"PowerDoubleCoins", count}}); }
+
+void FacebookManager::SacuvajSveMoci(int shield, int magnet, int doubleCoins) {
+    saveUserFields({{"PowerShield", shield}, {"PowerMagnet", magnet}, {"PowerDoubleCoins", doubleCoins}});
 }
 
-void FacebookManager::SacuvajScoreNaNivoima(const LevelValues& ScorePoNivoima, const LevelValues& BrojZvezdaPoNivoima,
-                                            int TrenutniNivoIgraca, const std::string& BonusLevels,
-                                            std::function<void(bool)> done) {
-    if (!isLoggedIn()) {
-        if (done) done(false);
-        return;
-    }
-    saveOwn(levelsClass, levelFields(ScorePoNivoima, BrojZvezdaPoNivoima, TrenutniNivoIgraca, BonusLevels),
-            [done = std::move(done)](bool saved) {
-                if (done) done(saved);
-            });
+void FacebookManager::SacuvajKupljeneStvari(const std::string& hats, const std::string& shirts,
+                                            const std::string& backpacks) {
+    saveUserFields(
+        {{"UserSveKupovineHats", hats}, {"UserSveKupovineShirts", shirts}, {"UserSveKupovineBackPacks", backpacks}});
 }
 
-void FacebookManager::UpdateujPodatkeKorisnika(int BrojCoina, int Score, const std::string& Jezik, int Banana,
-                                               int PowerMagnet, int PowerShield, int PowerDoubleCoins,
-                                               const std::string& UserSveKupovineHats,
-                                               const std::string& UserSveKupovineShirts,
-                                               const std::string& UserSveKupovineBackPacks, int Ledja, int Glava,
-                                               int Telo, bool ears, bool hair, int NumberOfFriends,
-                                               std::function<void(bool)> done) {
-    if (!isLoggedIn()) {
-        if (done) done(false);
-        return;
-    }
-    json fields = {{"Coins", BrojCoina},
-                   {"Score", Score},
-                   {"Language", Jezik},
-                   {"Banana", Banana},
-                   {"PowerShield", PowerShield},
-                   {"PowerMagnet", PowerMagnet},
-                   {"PowerDoubleCoins", PowerDoubleCoins},
-                   {"UserSveKupovineHats", UserSveKupovineHats},
-                   {"UserSveKupovineShirts", UserSveKupovineShirts},
-                   {"UserSveKupovineBackPacks", UserSveKupovineBackPacks},
-                   {"GlavaItems", Glava},
-                   {"TeloItems", Telo},
-                   {"LedjaItems", Ledja},
-                   {"Usi", ears},
-                   {"Kosa", hair},
-                   {"NumberOfFriends", NumberOfFriends},
-                   {"OdgledaoShopTutorial", StagesParser::otvaraoShopNekad},
-                   {"JezikPromenjen", StagesParser::jezikPromenjen}};
-    saveOwn(userClass, std::move(fields), [done = std::move(done)](bool saved) {
-        if (done) done(saved);
+// The readers refill the mirrors from the record; a bad value keeps the local one, as in a sign-in.
+void FacebookManager::ProcitajSveIzOblaka() {
+    if (!isLoggedIn()) return;
+    findOwn(userClass, [](const platform::CloudReply& found) {
+        if (found.ok() && isRecord(found) && !found.objects.empty()) readUser(found.objects[0]);
     });
 }
 

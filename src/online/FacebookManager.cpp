@@ -23,11 +23,11 @@ constexpr std::size_t menuRows = 10;
 
 platform::SocialNetwork& network() { return Online::social(); }
 
+std::string appId() { return config().text("social_app_id", "marrowvale"); }
 
+/// The answer's JSON object, or nothing for an error or rubbish.
 
 }  // namespace
-
-std::string FacebookManager::appId() { return config().text("social_app_id", "marrowvale"); }
 
 void FacebookManager::describe(Type<FacebookManager>& type) {
     type.method("FacebookLogin", &FacebookManager::FacebookLogin)
@@ -86,7 +86,10 @@ void FacebookManager::LoginCallback(bool success) {
     store().setInt(signedInKey, 0);
     store().save();
 
-    GetFacebookName();
+    Online::then(network().graph("GET", "me?fields=id,name"), [](const platform::SocialAnswer& answer) {
+        if (const auto me = Online::objectOf(answer); me && me->value("name", json()).is_string())
+            UserName = me->value("name", "");
+    });
     if (MestoPozivanjaLogina < MainMenu || MestoPozivanjaLogina > IslandMap) {
         signingIn = false;
         return endSignIn(true);
@@ -114,16 +117,6 @@ void FacebookManager::signInFailed(const std::string& why) {
     hideSpinner();
     if (CheckInternetConnection* connection = findComponent<CheckInternetConnection>()) connection->openPopup();
     endSignIn(false);
-}
-
-void FacebookManager::GetFacebookName() {
-    Online::then(network().graph("GET", "me?fields=id,name"), GetFacebookNameCallback);
-}
-
-// A name that does not come leaves the one received so far; the sign-in goes on under its spinner.
-void FacebookManager::GetFacebookNameCallback(const platform::SocialAnswer& answer) {
-    if (const auto me = Online::objectOf(answer); me && me->value("name", json()).is_string())
-        UserName = me->value("name", "");
 }
 
 void FacebookManager::autoLogin() {
@@ -289,17 +282,16 @@ void FacebookManager::recordsArm(std::size_t next, float budgetEnds, int asked) 
         return recordsArm(next + 1, budgetEnds, asked);
     }
     using namespace CloudRecords;
-    Online::then(Online::cloud().find(levelsClass, idField, id, 1),
-                 [self = Ref(*this), next, budgetEnds, asked, id](const platform::CloudReply& reply) {
-                     if (!self || asked != self->serial) return;
-                     // A friend with no record, or an unreadable one, is left out at once.
-                     if (const auto levels = reply.ok() && !reply.objects.empty() ? readLevels(reply.objects[0])
-                                                                                 : std::nullopt) {
-                         if (id == User && !levels->bonusLevels.empty()) bonusLevels = levels->bonusLevels;
-                         ListaStructPrijatelja.push_back({id, levels->scores, levels->stars, levels->maxLevel});
-                     }
-                     self->recordsArm(next + 1, budgetEnds, asked);
-                 });
+    Online::then(Online::cloud().find(levelsClass, idField, id, 1), [self = Ref(*this), next, budgetEnds, asked,
+                                                                     id](const platform::CloudReply& reply) {
+        if (!self || asked != self->serial) return;
+        // A friend with no record, or an unreadable one, is left out at once.
+        if (const auto levels = reply.ok() && !reply.objects.empty() ? readLevels(reply.objects[0]) : std::nullopt) {
+            if (id == User && !levels->bonusLevels.empty()) bonusLevels = levels->bonusLevels;
+            ListaStructPrijatelja.push_back({id, levels->scores, levels->stars, levels->maxLevel});
+        }
+        self->recordsArm(next + 1, budgetEnds, asked);
+    });
 }
 
 void FacebookManager::recordsArmDone() {

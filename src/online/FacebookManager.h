@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,8 +7,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
-#include "platform/SocialNetwork.h"
-#include "progress/Levels.h"
 
 /// The player's sign-in with the social network, and all that hangs on it: the cloud copy of the progress, the
 /// friends' scores and pictures, and the social actions. It lives as long as the game. Every answer is taken on the
@@ -53,7 +50,8 @@ public:
     /// For the menu's start, once it is online: signs a remembered player in, or loads the friends anew.
     void autoLogin();
     /// Uploads both records under the spinner, and only once both are saved signs out and wipes the local progress.
-    /// If a save fails, all is kept, the player stays signed in and the no-connection popup opens. `done` is told which.
+    /// If a save fails, all is kept, the player stays signed in and the no-connection popup opens. `done` is told
+    /// which.
     void logOut(std::function<void(bool loggedOut)> done = {});
     /// Signs out and wipes the local progress at once; nothing while nobody is signed in.
     static void FacebookLogout();
@@ -70,7 +68,7 @@ public:
 
     /// The existence check that follows a sign-in: reads the player's records, or makes them with the sign-in reward.
     void DaLiPostojiKorisnik();
-    /// Fills the mirrors from the player record, or from the local progress when signed out or the read fails.
+    /// Fills the mirrors from the local progress.
     void ProcitajPodatkeKorisnika();
     /// Uploads the score and both records, if a player is signed in and there is something new. Quitting may follow.
     static void pushCloudCopy();
@@ -78,74 +76,25 @@ public:
     void pushEverything(std::function<void(bool saved)> done = {});
     /// The cloud's side of a progress reset, to follow the local one. It sees to the probe and the spinner.
     void resetCloudProgress();
-
-    /// Points or stars of every level, by level index.
-    using LevelValues = std::array<int, levelCount>;
-    /// Each of the operations below that is told `done` is told whether its record was saved; signed out, none of
-    /// them sends anything but the new level record.
-    /// Makes the player record of a first sign-in, with no outfit yet.
-    void InicijalizujKorisnika(const std::string& KorisnikovID, int numCoins, int Score, const std::string& Jezik,
-                               int Banana, int Shield, int Magnet, int DoubleCoins,
-                               const std::string& UserSveKupovineHats, const std::string& UserSveKupovineShirts,
-                               const std::string& UserSveKupovineBackPacks, std::function<void(bool made)> done = {});
-    /// Makes the player's level record.
-    void InicijalizujScoreNaNivoima(const LevelValues& NizBrojZvezdaPoNivou, const LevelValues& NizScorovaPoNivoima,
-                                    int MaxNivo, const std::string& BonusLevels,
-                                    std::function<void(bool made)> done = {});
-    /// Uploads the level record.
-    void SacuvajScoreNaNivoima(const LevelValues& ScorePoNivoima, const LevelValues& BrojZvezdaPoNivoima,
-                               int TrenutniNivoIgraca, const std::string& BonusLevels,
-                               std::function<void(bool saved)> done = {});
-    /// Uploads the player record: belongings, outfit and the number of friends. The shop tutorial's stage and the
-    /// language choice go as they are now.
-    void UpdateujPodatkeKorisnika(int BrojCoina, int Score, const std::string& Jezik, int Banana, int PowerMagnet,
-                                  int PowerShield, int PowerDoubleCoins, const std::string& UserSveKupovineHats,
-                                  const std::string& UserSveKupovineShirts,
-                                  const std::string& UserSveKupovineBackPacks, int Ledja, int Glava, int Telo,
-                                  bool ears, bool hair, int NumberOfFriends, std::function<void(bool saved)> done = {});
-
-    // Single fields of the player record. The writers send one value or a few; the readers hand a sound value to
-    // `read`, and nothing when the record is missing or holds something else.
+    /// Single fields of the player record; nothing calls them.
     void SacuvajBrojNovcica(int numCoins);
     void SacuvajBrojBanana(int BrojBanana);
     void SacuvajScore(int GlobalScore);
     void SacuvajLanguage(const std::string& NoviJezik);
-    void SacuvajPowerShield(int BrojPowerShield);
-    void SacuvajPowerMagnet(int BrojPowerMagnet);
-    void SacuvajPowerDoubleCoins(int BrojPowerDoubleCoins);
-    void SacuvajSveMoci(int shields, int magnets, int doubleCoins);
-    void SacuvajKupljeneStvari(const std::string& hats, const std::string& shirts, const std::string& backPacks);
-    /// Copies the owned items of the record into the three purchase mirrors.
-    void ProcitajKupljeneStvari();
-    void ProcitajBrojNovcica(std::function<void(int)> read = {});
-    void ProcitajBrojBanana(std::function<void(int)> read = {});
-    void ProcitajScore(std::function<void(int)> read = {});
-    void ProcitajLanguage(std::function<void(const std::string&)> read = {});
-    void ProcitajPowerShield(std::function<void(int)> read = {});
-    void ProcitajPowerMagnet(std::function<void(int)> read = {});
-    void ProcitajPowerDoubleCoins(std::function<void(int)> read = {});
-    void ProcitajSveMoci(std::function<void(int shields, int magnets, int doubleCoins)> read = {});
-    /// The level record: points, stars, highest open level and bonus chest states.
-    void ProcitajScoreNaNivoima(std::function<void(int maxLevel, const std::vector<int>& points,
-                                                   const std::vector<int>& stars, const std::string& bonusLevels)>
-                                    read = {});
+    void SacuvajPowerShield(int count);
+    void SacuvajPowerMagnet(int count);
+    void SacuvajPowerDoubleCoins(int count);
+    void SacuvajSveMoci(int shield, int magnet, int doubleCoins);
+    void SacuvajKupljeneStvari(const std::string& hats, const std::string& shirts, const std::string& backpacks);
+    /// Refills every mirror from the player record; it stands for the readers of single fields.
+    void ProcitajSveIzOblaka();
 
     // Friends
 
     /// The score list of the player and the friends who play, then their pictures and level records.
     void GetFacebookFriendScores();
-    /// The player's display name, into `UserName`.
-    void GetFacebookName();
     /// Empties the lists of friends.
     void forgetFriends();
-    /// The player's own picture, into `ProfilePicture` and onto the object named "FaceButton".
-    void GetProfilePicture();
-    /// The player's birthday, into `UserRodjendan`.
-    void GetRodjendan();
-    /// The score published for the player, handed to `read`.
-    void GetFacebookHighScore(std::function<void(int)> read = {});
-    /// The ids of the friends who play, into `Prijatelji`.
-    void SpisakSvihFacebookPrijatelja();
 
     // Social actions
 
@@ -157,12 +106,23 @@ public:
     void proveraPublish_ActionPermisije();
     /// Notes that the player leaves to like the page `stranica`. The reward is paid on the return.
     void OpenPage();
-    /// The game's achievements, and the player's; giving and taking back one by its address. Nothing is done with
-    /// the answers.
+    /// The achievement requests, whose answers are not used; nothing calls them.
     void GetFacebookGameAchievements();
     void DodajFacebookAchievement(const std::string& URLAchivmenta);
     void ObrisiFacebookAchievement(const std::string& UrlACH);
     void ProveraFacebookAchievmenta();
+    /// The player's own picture, also shown by an object named "FaceButton" where there is one.
+    void GetProfilePicture();
+    /// Reads of the social graph that nothing calls: the birthday, the published score, the friends who play.
+    void GetRodjendan();
+    void GetFacebookHighScore();
+    void SpisakSvihFacebookPrijatelja();
+
+    /// "The user's birthday" and "friends", from the last of those reads.
+    std::string UserRodjendan;
+    std::vector<std::string> Prijatelji;
+
+    static inline Sprite ProfilePicture;
 
     int scoreToSet = 0;
     /// The progress reset's zero score: 2 being published, 1 published, 0 otherwise.
@@ -175,9 +135,6 @@ public:
     std::vector<std::string> Korisnici, Scorovi, Imena;
     /// Pictures received in the current pass.
     int BrojPrijatelja = 0;
-    /// "Birthday" of the player, as the network gives it; "friends" who play, by id.
-    std::string UserRodjendan;
-    std::vector<std::string> Prijatelji;
 
     static inline Ref<FacebookManager> FacebookObject;
     /// The signed-in player's id, and display name.
@@ -189,8 +146,6 @@ public:
     /// "List of friends' records", the player's among them, and "friends' profile pictures".
     static inline std::vector<StrukturaPrijatelja> ListaStructPrijatelja;
     static inline std::vector<IDiSlika> ProfileSlikePrijatelja;
-    /// The player's own picture, once asked for.
-    static inline Sprite ProfilePicture;
     static inline int indexUListaStructPrijatelja = 0;
     static inline int NumberOfFriends = 0;
     /// The bonus chests of the player's own level record.
@@ -229,13 +184,8 @@ private:
     void recordsArm(std::size_t next, float budgetEnds, int serial);
     void recordsArmDone();
     void payLike();
-    static void GetFacebookNameCallback(const platform::SocialAnswer& answer);
-    void MyPictureCallback(const platform::SocialAnswer& answer);
-    void MyBirthdayCallback(const platform::SocialAnswer& answer);
-    void SviPrijateljiFacebookCallback(const platform::SocialAnswer& answer);
-    /// The social application's id, which its paths begin with.
-    static std::string appId();
     void publishScore(int score, std::function<void(bool)> done = {});
+    void saveUserFields(nlohmann::json fields);
     void postStory();
 
     /// Counts sign-ins, so that answers to an older one are let go.

@@ -26,7 +26,8 @@ void LocalSocialDialog::signIn(std::function<void(bool)> done) {
     if (done_) return done(false);
     done_ = std::move(done);
     setLabel(at(panel), "Title", "Sign in on this computer");
-    setLabel(at(panel).at("Choose"), "Note", "Profiles live on this computer only. No password; nothing is sent anywhere.");
+    setLabel(at(panel).at("Choose"), "Note",
+             "Profiles live on this computer only. No password; nothing is sent anywhere.");
     profiles_ = Online::social().profiles();
     page_ = 0;
     open(true);
@@ -49,6 +50,7 @@ void LocalSocialDialog::open(bool choosing) {
     waiting_ = false;
     at(panel).at("Choose").setActive(choosing);
     at(panel).at("Ask").setActive(!choosing);
+    capture_.emplace();
     openPopup(object());
 }
 
@@ -62,9 +64,9 @@ void LocalSocialDialog::showProfiles() {
         if (index >= profiles_.size()) continue;
         // A row that is not full stands in the middle.
         const int row = slot / perRow, inRow = std::min<int>(perRow, std::ssize(profiles_) - first - row * perRow);
-        card.setLocalPosition({(slot % perRow - (inRow - 1) / 2.f) * cardSpacing, card.localPosition().y,
-                               card.localPosition().z});
-        const platform::SocialAnswer picture = platform::LocalSocialNetwork::picture(profiles_[index].id);
+        card.setLocalPosition(
+            {(slot % perRow - (inRow - 1) / 2.f) * cardSpacing, card.localPosition().y, card.localPosition().z});
+        const platform::SocialAnswer picture = platform::LocalSocialNetwork::picture(profiles_[index].id, index);
         card.get<SpriteRenderer>("Picture").sprite = Sprite::fromPixels(picture.width, picture.height, picture.rgba);
         setLabel(card, "Name", profiles_[index].name);
     }
@@ -73,42 +75,45 @@ void LocalSocialDialog::showProfiles() {
 }
 
 void LocalSocialDialog::onUpdate() {
-    if (!done_ || waiting_) return;
+    if (!done_ || waiting_ || !capture_) return;
     if (keyboard_->status() == OnScreenKeyboard::Status::Open) return;
-    if (input().keyUp(Key::Back)) return finish(false);
-    if (!taps_.update()) return;
+    const InputState& in = capture_->state();
+    if (in.keyUp(Key::Back)) return finish(false);
+    if (!taps_.update(in)) return;
 
     const auto click = PlaySounds::Play_Button_OpenLevel;
-    dispatchTap(taps_.releasedItem, {
-        {"Social Cancel", [&] { finish(false); }, PlaySounds::Play_Button_GoBack},
-        {"Social No", [&] { finish(false); }, PlaySounds::Play_Button_GoBack},
-        {"Social Yes", [&] { finish(true); }, click},
-        {"Social New Profile", [&] { askName(); }, click},
-        {"Social More", [&] {
-             page_ = (page_ + 1) * profilesPerPage < std::ssize(profiles_) ? page_ + 1 : 0;
-             showProfiles();
-         }, click},
-        {startingWith("Profile "), [&] {
-             pick(page_ * profilesPerPage + std::stoul(taps_.releasedItem.substr(8)) - 1);
-         }, click},
-    });
+    dispatchTap(taps_.releasedItem,
+                {
+                    {"Social Cancel", [&] { finish(false); }, PlaySounds::Play_Button_GoBack},
+                    {"Social No", [&] { finish(false); }, PlaySounds::Play_Button_GoBack},
+                    {"Social Yes", [&] { finish(true); }, click},
+                    {"Social New Profile", [&] { askName(); }, click},
+                    {"Social More",
+                     [&] {
+                         page_ = (page_ + 1) * profilesPerPage < std::ssize(profiles_) ? page_ + 1 : 0;
+                         showProfiles();
+                     },
+                     click},
+                    {startingWith("Profile "),
+                     [&] { pick(page_ * profilesPerPage + std::stoul(taps_.releasedItem.substr(8)) - 1); }, click},
+                });
 }
 
 void LocalSocialDialog::pick(std::size_t index) {
     if (!choosing_ || index >= profiles_.size()) return;
     waiting_ = true;
-    Online::then(Online::social().logIn(profiles_[index].id), [self = Ref(*this)](const platform::SocialAnswer& answer) {
-        if (self) self->finish(answer.ok());
-    });
+    Online::then(Online::social().logIn(profiles_[index].id),
+                 [self = Ref(*this)](const platform::SocialAnswer& answer) {
+                     if (self) self->finish(answer.ok());
+                 });
 }
 
 void LocalSocialDialog::askName() {
     keyboard_->open();
-    start(
-        [](Ref<LocalSocialDialog> self) -> Routine {
-            while (self && self->keyboard_->status() == OnScreenKeyboard::Status::Open) co_await nextFrame();
-            if (self && self->keyboard_->status() == OnScreenKeyboard::Status::Done) self->takeName();
-        }(Ref(*this)));
+    start([](Ref<LocalSocialDialog> self) -> Routine {
+        while (self && self->keyboard_->status() == OnScreenKeyboard::Status::Open) co_await nextFrame();
+        if (self && self->keyboard_->status() == OnScreenKeyboard::Status::Done) self->takeName();
+    }(Ref(*this)));
 }
 
 void LocalSocialDialog::takeName() {
@@ -118,7 +123,8 @@ void LocalSocialDialog::takeName() {
         self->waiting_ = false;
         const auto profile = nlohmann::json::parse(made.body, nullptr, false);
         if (!made.ok() || !profile.is_object()) {
-            setLabel(self->at(panel).at("Choose"), "Note", made.error.empty() ? "That name cannot be used" : made.error);
+            setLabel(self->at(panel).at("Choose"), "Note",
+                     made.error.empty() ? "That name cannot be used" : made.error);
             return;
         }
         self->profiles_ = Online::social().profiles();
@@ -131,10 +137,12 @@ void LocalSocialDialog::finish(bool yes) {
     if (!done_) return;
     taps_.cancel();
     waiting_ = false;
+    capture_.reset();
     closePopup(object());
     std::exchange(done_, nullptr)(yes);
 }
 
 void LocalSocialDialog::onDisable() {
+    capture_.reset();
     if (done_) std::exchange(done_, nullptr)(false);
 }

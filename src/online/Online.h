@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/core/Service.h"
@@ -23,10 +22,10 @@ public:
 
     static void then(platform::CloudCall call, std::function<void(const platform::CloudReply&)> continuation);
     static void then(platform::SocialCall call, std::function<void(const platform::SocialAnswer&)> continuation);
-    /// A social answer's JSON object; nothing for an error or rubbish.
-    static std::optional<nlohmann::json> objectOf(const platform::SocialAnswer& answer);
     /// Requests whose continuations have not run yet.
     static bool busy();
+    /// The answer's JSON object; nothing for an error or rubbish.
+    static std::optional<nlohmann::json> objectOf(const platform::SocialAnswer& answer);
 
     Online();
     ~Online() override;

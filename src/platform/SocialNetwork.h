@@ -77,8 +77,9 @@ public:
     void poll() override;
     bool busy() const override { return !pending.empty(); }
 
-    /// The picture of a profile, drawn from its id: 64 by 64.
-    static SocialAnswer picture(std::string_view id);
+    /// The picture of a profile, 64 by 64: its background follows its place among the profiles, so that neighbours
+    /// differ, and the rest its id.
+    static SocialAnswer picture(std::string_view id, std::size_t place);
 
 private:
     struct Pending;

@@ -152,7 +152,8 @@ TEST(LocalNetwork, ProfilesAreEachOthersFriendsAndAnswerInJson) {
     EXPECT_FALSE(answer(network.graph("GET", "me?fields=id,name")).ok());
 
     answer(network.logIn(mia));
-    EXPECT_EQ(json::parse(answer(network.graph("GET", "me?fields=id,name")).body), json({{"id", mia}, {"name", "Mia"}}));
+    EXPECT_EQ(json::parse(answer(network.graph("GET", "me?fields=id,name")).body),
+              json({{"id", mia}, {"name", "Mia"}}));
     answer(network.graph("POST", "/me/scores?", {{"score", "250"}}));
     const json scores = json::parse(answer(network.graph("GET", "marrowvale/scores")).body);
     ASSERT_EQ(scores["data"].size(), 2u);
@@ -161,10 +162,14 @@ TEST(LocalNetwork, ProfilesAreEachOthersFriendsAndAnswerInJson) {
     const json permissions = json::parse(answer(network.graph("GET", "/me/permissions")).body);
     EXPECT_EQ(permissions["data"][1], json({{"permission", "publish_actions"}, {"status", "granted"}}));
     EXPECT_EQ(json::parse(answer(network.appRequest({leo, mia, "nobody"}, "Play")).body)["to"], json({leo}));
+    const json players = json::parse(answer(network.graph("GET", "/fql?q=SELECT+uid,name+FROM+user")).body);
+    EXPECT_EQ(players["data"], json({{{"uid", leo}, {"name", "Leo"}, {"pic_square", ""}}}));
+    EXPECT_FALSE(json::parse(answer(network.graph("GET", "/me?fields=birthday")).body).contains("birthday"));
 
     const SocialAnswer picture = answer(network.graph("GET", leo + "/picture?redirect=true&height=64&width=64"));
     EXPECT_EQ(picture.width * picture.height * 4, std::ssize(picture.rgba));
-    EXPECT_NE(picture.rgba, LocalSocialNetwork::picture(mia).rgba);
+    EXPECT_EQ(picture.rgba, LocalSocialNetwork::picture(leo, 1).rgba);
+    EXPECT_NE(picture.rgba, LocalSocialNetwork::picture(mia, 0).rgba);
     EXPECT_FALSE(answer(network.graph("GET", "nobody/picture")).ok());
 
     // The sign-in is remembered by this data folder alone.

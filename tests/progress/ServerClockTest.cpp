@@ -15,15 +15,12 @@ TEST(ServerClockReply, TakesFiveNumbersAndNothingElse) {
 
 class ServerClockTest : public EngineTest {
 protected:
-    void bootAsking() {
-        script("config time_host " + server.url() + "\nset int VecPokrenuto 1\nboot\nwait 1");
-    }
+    void bootAsking() { script("config time_host " + server.url() + "\nset int VecPokrenuto 1\nboot\nwait 1"); }
 
     std::string reply = "14/5/2016/9/30";
     bool hung = false;
-    LoopbackServer server{[this](const LoopbackServer::Request&) {
-        return LoopbackServer::Response{.body = reply, .never = hung};
-    }};
+    LoopbackServer server{
+        [this](const LoopbackServer::Request&) { return LoopbackServer::Response{.body = reply, .never = hung}; }};
 };
 
 TEST_F(ServerClockTest, TheServersDateRunsOnAndIsStoredOnPause) {
