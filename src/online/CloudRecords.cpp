@@ -106,10 +106,13 @@ json newUser(const std::string& id, const std::string& name, int coins) {
 }
 
 json levelFields() {
-    return {{"LevelScore", StagesParser::PointsPoNivoima},
-            {"NumOfStars", StagesParser::StarsPoNivoima},
-            {"MaxLevel", StagesParser::maxLevel},
-            {"BonusLevels", StagesParser::bonusLevels}};
+    return levelFields(StagesParser::PointsPoNivoima, StagesParser::StarsPoNivoima, StagesParser::maxLevel,
+                       StagesParser::bonusLevels);
+}
+
+json levelFields(const std::array<int, levelCount>& points, const std::array<int, levelCount>& stars, int maxLevel,
+                 const std::string& bonusLevels) {
+    return {{"LevelScore", points}, {"NumOfStars", stars}, {"MaxLevel", maxLevel}, {"BonusLevels", bonusLevels}};
 }
 
 void readUser(const json& record) {

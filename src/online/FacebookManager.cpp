@@ -86,10 +86,7 @@ void FacebookManager::LoginCallback(bool success) {
     store().setInt(signedInKey, 0);
     store().save();
 
-    Online::then(network().graph("GET", "me?fields=id,name"), [](const platform::SocialAnswer& answer) {
-        if (const auto me = Online::objectOf(answer); me && me->value("name", json()).is_string())
-            UserName = me->value("name", "");
-    });
+    GetFacebookName();
     if (MestoPozivanjaLogina < MainMenu || MestoPozivanjaLogina > IslandMap) {
         signingIn = false;
         return endSignIn(true);
@@ -117,6 +114,16 @@ void FacebookManager::signInFailed(const std::string& why) {
     hideSpinner();
     if (CheckInternetConnection* connection = findComponent<CheckInternetConnection>()) connection->openPopup();
     endSignIn(false);
+}
+
+void FacebookManager::GetFacebookName() {
+    Online::then(network().graph("GET", "me?fields=id,name"), GetFacebookNameCallback);
+}
+
+// A name that does not come leaves the one received so far; the sign-in goes on under its spinner.
+void FacebookManager::GetFacebookNameCallback(const platform::SocialAnswer& answer) {
+    if (const auto me = Online::objectOf(answer); me && me->value("name", json()).is_string())
+        UserName = me->value("name", "");
 }
 
 void FacebookManager::autoLogin() {

@@ -201,6 +201,52 @@ TEST_F(OnlineTest, ALikedPagePaysOnceWhenThePlayerComesBack) {
     EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
 }
 
+TEST_F(OnlineTest, TheSingleFieldRequestsChangeAndReadOnlyTheirFields) {
+    giveMiaACloudCopy();
+    signIn();
+    Social& social = *Social::FacebookObject;
+    const json before = own(userClass);
+    social.SacuvajSveMoci(4, 5, 6);
+    social.SacuvajKupljeneStvari("1#0#", "1#", "0#1#");
+    social.SacuvajLanguage("_xx");
+    social.SacuvajBrojNovcica(StagesParser::currentMoney + 7);
+    settle();
+    const json after = own(userClass);
+    EXPECT_EQ(after["PowerShield"], 4);
+    EXPECT_EQ(after["PowerDoubleCoins"], 6);
+    EXPECT_EQ(after["UserSveKupovineBackPacks"], "0#1#");
+    EXPECT_EQ(after["Coins"], StagesParser::currentMoney + 7);
+    EXPECT_EQ(after["Score"], before["Score"]);
+
+    std::vector<int> powers;
+    bool languageRead = false;
+    int maxLevel = 0;
+    social.ProcitajSveMoci([&](int shields, int magnets, int doubleCoins) { powers = {shields, magnets, doubleCoins}; });
+    social.ProcitajLanguage([&](const std::string&) { languageRead = true; });
+    social.ProcitajScoreNaNivoima([&](int highest, const auto&, const auto&, const auto&) { maxLevel = highest; });
+    social.ProcitajKupljeneStvari();
+    Social::KorisnikoviPodaciSpremni = false;
+    social.ProcitajPodatkeKorisnika();
+    settle();
+    EXPECT_EQ(powers, (std::vector<int>{4, 5, 6}));
+    // A code that is no language of the game is not handed on.
+    EXPECT_FALSE(languageRead);
+    EXPECT_EQ(maxLevel, own(levelsClass)["MaxLevel"]);
+    EXPECT_EQ(Social::UserSveKupovineHats, "1#0#");
+    // The whole record is read into the mirrors; the unsound language keeps the device's.
+    EXPECT_TRUE(Social::KorisnikoviPodaciSpremni);
+    EXPECT_EQ(Social::UserCoins, StagesParser::currentMoney + 7);
+    EXPECT_EQ(Social::UserPowerMagnet, 5);
+    EXPECT_EQ(Social::UserLanguage, LanguageManager::chosenLanguage);
+
+    // Signed out, nothing is sent.
+    Social::FacebookObject->logOut();
+    settle();
+    social.SacuvajScore(5);
+    settle();
+    EXPECT_EQ(own(userClass)["Score"], after["Score"]);
+}
+
 // Each request of a sign-in, an upload and a log-out fails, goes unanswered or is answered with rubbish in turn. No
 // progress is lost on either side, and no spinner stays up.
 enum class Flow { FirstSignIn, ReturningSignIn, Upload, LogOut };
