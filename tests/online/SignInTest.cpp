@@ -154,6 +154,26 @@ TEST_F(OnlineTest, AReturningPlayerTakesTheCloudCopyOnceTheValuesAreSound) {
     EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::InStep);
 }
 
+TEST_F(OnlineTest, TheDialogPagesThroughTheProfilesAndRefusesATakenName) {
+    for (const char* name : {"Ana", "Bo", "Cy", "Dee", "Eve"}) makeProfile(name);
+    script(R"(tap ButtonFacebook
+              until reach "Profile 6" yes
+              expect text "Profile 1/Name" Mia
+              expect text "Profile 6/Name" Dee
+              tap "Social More"
+              expect text "Profile 1/Name" Eve
+              expect active "SocialPanel/Choose/Profile 2" no
+              tap "Social New Profile"
+              type Leo
+              key enter
+              until text "SocialPanel/Choose/Note" "That name is taken"
+              expect key Logovan absent
+              tap "Profile 1"
+              until key Logovan 1)");
+    EXPECT_EQ(Social::User, social->inner.profiles().at(6).id);
+    EXPECT_EQ(Social::UserName, "Eve");
+}
+
 TEST_F(OnlineTest, TheReturnToTheGameDoesNotDropASignInThatIsLoading) {
     giveMiaACloudCopy();
     social->inner.logIn(mia);
