@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/Runtime.h"
 #include "online/CloudRecords.h"
 #include "online/FacebookManager.h"
 #include "online/FaultyServices.h"
@@ -172,6 +173,18 @@ TEST_F(OnlineTest, TheDialogPagesThroughTheProfilesAndRefusesATakenName) {
               until key Logovan 1)");
     EXPECT_EQ(Social::User, social->inner.profiles().at(6).id);
     EXPECT_EQ(Social::UserName, "Eve");
+}
+
+TEST_F(OnlineTest, QuittingFromTheMenuStillUploadsTheLastChange) {
+    giveMiaACloudCopy();
+    signIn();
+    Progress::addCoins(5);
+    Progress::markChanged();
+    script("tap \"Exit Button\"\nexpect quit yes");
+    EXPECT_EQ(own(userClass)["Coins"], 3000);
+    driver.game().quit();
+    EXPECT_EQ(own(userClass)["Coins"], 3005);
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::Uploaded);
 }
 
 TEST_F(OnlineTest, TheReturnToTheGameDoesNotDropASignInThatIsLoading) {
