@@ -18,6 +18,7 @@ using Kind = platform::AdOnScreen::Kind;
 constexpr float fillWidth = 12.56f, leastFill = 0.9f;
 /// An interstitial goes by itself after this long.
 constexpr float interstitialSeconds = 5;
+constexpr float popSeconds = 0.2f;
 
 }  // namespace
 
@@ -50,6 +51,7 @@ void AdCard::layOut() {
     setLabel(card, "From", fmt::format("pretend {} for {}", video ? "video" : "ad", ad_.network));
     setLabel(card, "Amount", fmt::format("+{}", StagesParser::watchVideoReward), Fit::Off);
     card.at("Pitch/Reward").setActive(video);
+    card.at("Pitch/Promo").setActive(!video);
     capture_.emplace();
 }
 
@@ -59,6 +61,9 @@ void AdCard::onUpdate() {
     const bool video = ad_.kind == Kind::RewardVideo;
     const float length = video ? videoSeconds : interstitialSeconds;
     const float fraction = std::min(1.f, shown / length);
+    // It pops up as the game's popups do.
+    const float grown = std::min(1.f, shown / popSeconds);
+    at("Card").setLocalScale(Vec3(lerpClamped(0.6f, 1.f, 1 - (1 - grown) * (1 - grown))));
 
     auto& fill = get<SpriteRenderer>("Card/Pitch/Progress/Fill");
     fill.size.x = std::max(leastFill, fillWidth * fraction);

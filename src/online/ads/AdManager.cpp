@@ -167,7 +167,8 @@ std::optional<ADSceneToType> AdManager::placement(SubScenePortal placement) cons
     return found->second;
 }
 
-void AdManager::showVideoForCoins(SubScenePortal placement, Ref<Component> screen, std::function<void(int)> paid) {
+void AdManager::showVideoForCoins(SubScenePortal placement, const Ref<Component>& screen,
+                                  std::function<void(int)> paid) {
     if (!instance) return;
     instance->requestShowRewardAd(placement, [screen, paid = std::move(paid)](bool earned) {
         if (!earned) return;
