@@ -82,10 +82,18 @@ TEST_F(IslandMapTest, DraggingFollowsTheFingerAndStopsAtEveryEdge) {
         }
         // Pulled far enough, the map stops with its edge at the screen's, or half a unit in after the bounce.
         const Rect view = camera().view(), map = land();
-        if (pull.x > 0) EXPECT_NEAR(view.min.x, map.min.x, 0.6f);
-        if (pull.x < 0) EXPECT_NEAR(view.max.x, map.max.x, 0.6f);
-        if (pull.y > 0) EXPECT_NEAR(view.min.y, map.min.y, 0.6f);
-        if (pull.y < 0) EXPECT_NEAR(view.max.y, map.max.y, 0.6f);
+        if (pull.x > 0) {
+            EXPECT_NEAR(view.min.x, map.min.x, 0.6f);
+        }
+        if (pull.x < 0) {
+            EXPECT_NEAR(view.max.x, map.max.x, 0.6f);
+        }
+        if (pull.y > 0) {
+            EXPECT_NEAR(view.min.y, map.min.y, 0.6f);
+        }
+        if (pull.y < 0) {
+            EXPECT_NEAR(view.max.y, map.max.y, 0.6f);
+        }
     }
 }
 

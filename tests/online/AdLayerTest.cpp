@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <mutex>
 #include <thread>
 
 #include "online/ads/AdDevice.h"
@@ -102,6 +104,41 @@ INSTANTIATE_TEST_SUITE_P(
                     ConfigFile{"Malformed", "{\"currentActiveSDK\": 7,", false},
                     ConfigFile{"WithoutConfigs", R"({"currentActiveSDK": 7})", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class AdSwitchTest : public EngineTest {};
+
+TEST_F(AdSwitchTest, ANetworkChosenAgainIsNotStartedAgainAndACheckedRequestAlwaysAsks) {
+    std::mutex mutex;
+    std::vector<std::string> calls;
+    platform::bridge::watch([&](const platform::BridgeCall& call) {
+        const std::lock_guard lock(mutex);
+        calls.push_back(call.className.substr(call.className.rfind('.') + 1) + "." + call.method);
+    });
+    const auto count = [&](const std::string& call) {
+        platform::bridge::settle();
+        const std::lock_guard lock(mutex);
+        return std::ranges::count(calls, call);
+    };
+    build(R"(<EventManager name="Events"/>
+             <AdManager name="Ads" currentActiveSDK="HUAWEI"
+                        configs="HUAWEI app banner reward inter; TRASSION app banner reward inter"/>)");
+    adSdk::AdManager& ads = *adSdk::AdManager::Instance();
+    ads.SetADSDKType(adSdk::ADSDKType::HUAWEI);
+    ads.SetADSDKType(adSdk::ADSDKType::TRASSION);
+    ads.SetADSDKType(adSdk::ADSDKType::HUAWEI);
+    EXPECT_EQ(count("HuaweiADUtils.GetInstance"), 1);
+    EXPECT_EQ(count("TrassionADUtils.GetInstance"), 1);
+
+    // No placement row, so the manager would say no video; a checked request goes to the network all the same.
+    std::vector<bool> heard;
+    ads.requestShowRewardAd(SubScenePortal::MapFreeMoneyReward, [&](bool earned) { heard.push_back(earned); });
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_EQ(count("HuaweiADUtils.RequestShowReward"), 0);
+    ads.requestShowRewardAd(
+        SubScenePortal::MapFreeMoneyReward, [&](bool earned) { heard.push_back(earned); }, true);
+    EXPECT_EQ(count("HuaweiADUtils.RequestShowReward"), 1);
+    platform::bridge::watch({});
+}
 
 class AdBannerTest : public EngineTest {};
 

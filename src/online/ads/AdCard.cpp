@@ -48,7 +48,8 @@ void AdCard::layOut() {
     Object& card = at("Card");
     setLabel(card, "Title", video ? LanguageManager::WatchVideo : "Advertisement");
     setLabel(card, "Headline", video ? "Banana Juice, the Jungle's Finest!" : "Visit Marrowvale's Six Islands!");
-    setLabel(card, "From", fmt::format("pretend {} for {}", video ? "video" : "ad", ad_.network));
+    // The network is named in the debug log only: no other company appears on screen.
+    setLabel(card, "From", video ? "pretend video" : "pretend ad");
     setLabel(card, "Amount", fmt::format("+{}", StagesParser::watchVideoReward), Fit::Off);
     card.at("Pitch/Reward").setActive(video);
     card.at("Pitch/Promo").setActive(!video);
