@@ -44,14 +44,12 @@ std::vector<platform::SocialProfile> friendsOnThisMachine() {
     return friends;
 }
 
-/// "Mia", "Mia and Leo", "Mia, Leo and 3 more".
+/// "Mia, Leo, Ana": the names that fit a line of the dialog, then "...".
 std::string namesOf(const std::vector<platform::SocialProfile>& friends) {
-    constexpr std::size_t named = 2;
+    constexpr std::size_t named = 3;
     std::vector<std::string> names;
     for (std::size_t i = 0; i < std::min(friends.size(), named); ++i) names.push_back(friends[i].name);
-    if (friends.size() > named) return join(names, ", ") + fmt::format(" and {} more", friends.size() - named);
-    if (names.size() < 2) return join(names, "");
-    return names[0] + " and " + names[1];
+    return join(names, ", ") + (friends.size() > named ? ", ..." : "");
 }
 
 }  // namespace
@@ -65,12 +63,12 @@ void FacebookManager::FaceInvite() {
     if (!dialog) return;
     std::vector<std::string> ids;
     for (const platform::SocialProfile& profile : friends) ids.push_back(profile.id);
-    const std::string text =
-        friends.empty() ? "Nobody else has a profile on this computer yet. Friends who make one can play with you."
-                        : fmt::format("Invite {} to play? Each friend earns you {} coins.", namesOf(friends),
-                                      StagesParser::InviteReward);
-    dialog->confirm("Invite friends", text, friends.empty() ? LanguageManager::Ok : LanguageManager::Invite,
-                    [ids](bool yes) {
+    const std::string text = friends.empty() ? LanguageManager::NobodyToInvite
+                                             : namesOf(friends) + "\n" +
+                                                   LanguageManager::fillIn(LanguageManager::InviteToPlay,
+                                                                           std::to_string(StagesParser::InviteReward));
+    dialog->confirm(LanguageManager::InviteFriends, text,
+                    friends.empty() ? LanguageManager::Ok : LanguageManager::Invite, [ids](bool yes) {
                         if (!yes || ids.empty()) return;
                         const std::string message = LanguageManager::Play + " \"" + title + "\"";
                         Online::then(network().appRequest(ids, message), [](const platform::SocialAnswer& answer) {
@@ -125,8 +123,8 @@ void FacebookManager::postStory() {
     const std::string story =
         fmt::format("{}: {} - {} {}", LanguageManager::LevelCompleted, islandName(StagesParser::currSetIndex),
                     LanguageManager::Level, StagesParser::currStageIndex + 1);
-    dialog->confirm(LanguageManager::Share, story + "\n\nThe post goes to your page on this computer.",
-                    LanguageManager::Share, [story](bool yes) {
+    dialog->confirm(LanguageManager::Share, story + "\n\n" + LanguageManager::PostGoesHere, LanguageManager::Share,
+                    [story](bool yes) {
                         if (yes) Online::then(network().feed(story), [](const platform::SocialAnswer&) {});
                     });
 }
@@ -143,7 +141,7 @@ void FacebookManager::OpenPage() {
     store().save();
     // The page of this computer's network is this dialog; closing it is the return to the game.
     if (LocalSocialDialog* dialog = LocalSocialDialog::find())
-        dialog->confirm(FacebookManager::stranica, "You like the page of " + stranica + " on this computer.",
+        dialog->confirm(FacebookManager::stranica, LanguageManager::fillIn(LanguageManager::YouLikeThePage, stranica),
                         LanguageManager::Ok, [self = Ref(*this)](bool) {
                             if (self && otisaoDaLajkuje) self->payLike();
                         });

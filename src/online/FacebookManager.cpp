@@ -63,7 +63,12 @@ void FacebookManager::FacebookLogin() {
 }
 
 void FacebookManager::signInFrom(Origin origin, std::function<void(bool signedIn)> ended) {
-    if (isLoggedIn()) return;
+    if (isLoggedIn()) {
+        if (ended) ended(true);
+        return;
+    }
+    // A screen still waiting on an earlier sign-in is given back first.
+    endSignIn(false);
     MestoPozivanjaLogina = origin;
     signInEnded = std::move(ended);
     FacebookLogin();

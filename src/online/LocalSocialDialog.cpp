@@ -25,9 +25,11 @@ void LocalSocialDialog::onAwake() { keyboard_ = get<OnScreenKeyboard>("KEYBOARD 
 void LocalSocialDialog::signIn(std::function<void(bool)> done) {
     if (done_) return done(false);
     done_ = std::move(done);
-    setLabel(at(panel), "Title", "Sign in on this computer");
-    setLabel(at(panel).at("Choose"), "Note",
-             "Profiles live on this computer only. No password; nothing is sent anywhere.");
+    const Object& choose = at(panel).at("Choose");
+    setLabel(at(panel), "Title", LanguageManager::SignInHere);
+    setLabel(choose, "Note", LanguageManager::ProfilesStayHere);
+    setLabel(choose, "Empty", LanguageManager::NoProfilesYet);
+    setLabel(choose, "Social New Profile/Text", LanguageManager::NewProfile);
     profiles_ = Online::social().profiles();
     page_ = 0;
     open(true);
@@ -39,7 +41,7 @@ void LocalSocialDialog::confirm(std::string title, std::string text, std::string
     done_ = std::move(done);
     const Object& ask = at(panel).at("Ask");
     setLabel(at(panel), "Title", std::move(title));
-    setLabel(ask, "Message", text + "\n\nOn this computer only: nothing is sent anywhere.");
+    setLabel(ask, "Message", text + "\n\n" + LanguageManager::OnlyOnThisComputer);
     setLabel(ask, "Social Yes/Text", std::move(yes));
     setLabel(ask, "Social No/Text", LanguageManager::Cancel);
     open(false);
@@ -109,6 +111,8 @@ void LocalSocialDialog::pick(std::size_t index) {
 }
 
 void LocalSocialDialog::askName() {
+    if (const Object* hint = keyboard_->object().findBelow("Field/Hint"))
+        setLabel(*hint, LanguageManager::YourName, Fit::Off);
     keyboard_->open();
     start([](Ref<LocalSocialDialog> self) -> Routine {
         while (self && self->keyboard_->status() == OnScreenKeyboard::Status::Open) co_await nextFrame();

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/Runtime.h"
 #include "online/CloudRecords.h"
 #include "online/FacebookManager.h"
 #include "online/FaultyServices.h"
@@ -152,6 +153,38 @@ TEST_F(OnlineTest, AReturningPlayerTakesTheCloudCopyOnceTheValuesAreSound) {
     EXPECT_EQ(StagesParser::currentBananas, 9);
     EXPECT_TRUE(StagesParser::imaKosu);
     EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::InStep);
+}
+
+TEST_F(OnlineTest, TheDialogPagesThroughTheProfilesAndRefusesATakenName) {
+    for (const char* name : {"Ana", "Bo", "Cy", "Dee", "Eve"}) makeProfile(name);
+    script(R"(tap ButtonFacebook
+              until reach "Profile 6" yes
+              expect text "Profile 1/Name" Mia
+              expect text "Profile 6/Name" Dee
+              tap "Social More"
+              expect text "Profile 1/Name" Eve
+              expect active "SocialPanel/Choose/Profile 2" no
+              tap "Social New Profile"
+              type Leo
+              key enter
+              until text "SocialPanel/Choose/Note" "That name is taken"
+              expect key Logovan absent
+              tap "Profile 1"
+              until key Logovan 1)");
+    EXPECT_EQ(Social::User, social->inner.profiles().at(6).id);
+    EXPECT_EQ(Social::UserName, "Eve");
+}
+
+TEST_F(OnlineTest, QuittingFromTheMenuStillUploadsTheLastChange) {
+    giveMiaACloudCopy();
+    signIn();
+    Progress::addCoins(5);
+    Progress::markChanged();
+    script("tap \"Exit Button\"\nexpect quit yes");
+    EXPECT_EQ(own(userClass)["Coins"], 3000);
+    driver.game().quit();
+    EXPECT_EQ(own(userClass)["Coins"], 3005);
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::Uploaded);
 }
 
 TEST_F(OnlineTest, TheReturnToTheGameDoesNotDropASignInThatIsLoading) {
