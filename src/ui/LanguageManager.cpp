@@ -105,6 +105,15 @@ std::string LanguageManager::NobodyToInvite =
 std::string LanguageManager::PostGoesHere = "The post goes to your page on this computer.";
 std::string LanguageManager::OnlyOnThisComputer = "On this computer only: nothing is sent anywhere.";
 std::string LanguageManager::YouLikeThePage = "You like the page of {} on this computer.";
+std::string LanguageManager::AdNotice = "A pretend ad of our own. No ad network is connected.";
+std::string LanguageManager::AdBannerNotice = "AD  ·  a pretend banner of our own  ·  no ad network is connected";
+std::string LanguageManager::Advertisement = "Advertisement";
+std::string LanguageManager::AdVideoHeadline = "Banana Juice, the Jungle's Finest!";
+std::string LanguageManager::AdPromoHeadline = "Visit Marrowvale's Six Islands!";
+std::string LanguageManager::PretendVideo = "pretend video";
+std::string LanguageManager::PretendAd = "pretend ad";
+std::string LanguageManager::RewardIn = "Reward in {} s · closing now gives nothing";
+std::string LanguageManager::ClosesIn = "Closes by itself in {} s";
 
 void LanguageManager::onAwake() {
     object().setName("LanguageManager");
@@ -127,7 +136,7 @@ std::string LanguageManager::fillIn(std::string text, std::string_view value) {
 
 void LanguageManager::readTexts(const Element& root) {
     // clang-format off
-    static constexpr std::array<std::string*, 97> byPosition = {
+    static constexpr std::array<std::string*, 106> byPosition = {
         &Collect, &LogIn, &Free, &Coins, &Music,
         &Sound, &Language, &Settings, &ResetProgress, &ResetTutorials,
         &LogOut, &Leaderboard, &InviteAndEarn, &InviteFriendsAndEarn, &FreeCoins,
@@ -147,7 +156,9 @@ void LanguageManager::readTexts(const Element& root) {
         &LoadingTip3, nullptr, nullptr, &FrozenIsland, &SignInHere,
         &ProfilesStayHere, &NoProfilesYet, &NewProfile, &YourName, &NameTaken,
         &NameNeeded, &InviteFriends, &InviteToPlay, &NobodyToInvite, &PostGoesHere,
-        &OnlyOnThisComputer, &YouLikeThePage,
+        &OnlyOnThisComputer, &YouLikeThePage, &AdNotice, &AdBannerNotice, &Advertisement,
+        &AdVideoHeadline, &AdPromoHeadline, &PretendVideo, &PretendAd, &RewardIn,
+        &ClosesIn,
     };
     // clang-format on
 

@@ -42,14 +42,17 @@ void AdCard::layOut() {
         const float edge = get<Camera>().size - 1.7f;
         Object& strip = at("Strip");
         strip.setLocalPosition({0, ad_.top ? edge : -edge, strip.localPosition().z});
+        setLabel(strip, "Text", LanguageManager::AdBannerNotice);
         return;
     }
     const bool video = ad_.kind == Kind::RewardVideo;
     Object& card = at("Card");
-    setLabel(card, "Title", video ? LanguageManager::WatchVideo : "Advertisement");
-    setLabel(card, "Headline", video ? "Banana Juice, the Jungle's Finest!" : "Visit Marrowvale's Six Islands!");
+    using Texts = LanguageManager;
+    setLabel(card, "Title", video ? Texts::WatchVideo : Texts::Advertisement);
+    setLabel(card, "Notice", Texts::AdNotice);
+    setLabel(card, "Headline", video ? Texts::AdVideoHeadline : Texts::AdPromoHeadline);
     // The network is named in the debug log only: no other company appears on screen.
-    setLabel(card, "From", video ? "pretend video" : "pretend ad");
+    setLabel(card, "From", video ? Texts::PretendVideo : Texts::PretendAd);
     setLabel(card, "Amount", fmt::format("+{}", StagesParser::watchVideoReward), Fit::Off);
     card.at("Pitch/Reward").setActive(video);
     card.at("Pitch/Promo").setActive(!video);
@@ -74,8 +77,8 @@ void AdCard::onUpdate() {
     if (left != secondsShown_) {
         secondsShown_ = left;
         setLabel(object(), "Seconds",
-                 video ? fmt::format("Reward in {} s · closing now gives nothing", left)
-                       : fmt::format("Closes by itself in {} s", left),
+                 LanguageManager::fillIn(video ? LanguageManager::RewardIn : LanguageManager::ClosesIn,
+                                         std::to_string(left)),
                  Fit::Off);
     }
     if (shown >= length) return finish(video);
