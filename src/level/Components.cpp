@@ -5,10 +5,12 @@
 #include "level/LastScene.h"
 #include "level/Manage.h"
 #include "level/ScenaReklama.h"
+#include "level/legacy/ManageFull.h"
 
 void addLevelTypes(TypeTable& types) {
     types.add<Manage>("Manage");
     types.add<FriendsBoard>("FriendsBoard");
     types.add<LastScene>("LastScene");
     types.add<ScenaReklama>("ScenaReklama");
+    types.add<ManageFull>("ManageFull");
 }

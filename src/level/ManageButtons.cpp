@@ -96,7 +96,8 @@ void Manage::togglePause(bool withAd) {
 
 void Manage::onApplicationPause(bool paused) {
     // A player called away finds the pause screen waiting, not a hero who ran on without him.
-    if (paused && pauseEnabled && makniPopup == Modal::None && Time::scale() == 1) pause(false);
+    if (paused && pauseEnabled && makniPopup == Modal::None && Time::scale() == 1 && !playerController->isOutOfPlay())
+        pause(false);
 }
 
 void Manage::pause(bool withAd) {

@@ -37,10 +37,11 @@ void Manage::ShowKeepPlayingScreen() {
 }
 
 void Manage::revive() {
+    // With no banana to pay the offer stays up, and with it the stopped clock and the back key that declines.
+    if (!Progress::payBananas(bananasPerContinue)) return keepPlayingPanel->get<Animation>("Bananas").play();
     pauseButton->get<BoxCollider>().setEnabled(true);
     measureTime = true;
     makniPopup = Modal::None;
-    if (!Progress::payBananas(bananasPerContinue)) return keepPlayingPanel->get<Animation>("Bananas").play();
 
     playSound(PlaySounds::Play_Button_OpenLevel);
     closePopup(at(holder));

@@ -4,9 +4,11 @@
 #include "maps/AllMapsManageFull.h"
 #include "maps/KameraMovement.h"
 #include "maps/MapTrail.h"
+#include "maps/legacy/IslandHolderManager.h"
 
 void addMapTypes(TypeTable& types) {
     types.add<AllMapsManageFull>("AllMapsManageFull");
     types.add<KameraMovement>("KameraMovement");
     types.add<MapTrail>("MapTrail");
+    types.add<IslandHolderManager>("IslandHolderManager");
 }

@@ -83,6 +83,9 @@ void KameraMovement::leaveShop() {
 void KameraMovement::tapShopHouse() {
     if (makniPopup == ShopTutorial) {
         Progress::addCoins(shop().priceOf(Wardrobe::Hats, 0).value_or(0));
+        // The gift comes once: whoever leaves the game half way through finds the shop as after any visit.
+        StagesParser::otvaraoShopNekad = shopVisited;
+        Progress::storeTutorial();
         TutorialShop->setActive(false);
         SwipeControlCustomizationHats::allowInput = false;
         invoke("prebaciStrelicuNaItem", pointerDelay);

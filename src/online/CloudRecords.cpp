@@ -51,7 +51,8 @@ std::optional<std::vector<int>> intList(const json& record, const char* field, i
     if (list == record.end() || !list->is_array() || list->size() > levelCount) return {};
     std::vector<int> values;
     for (const json& value : *list) {
-        if (!value.is_number_integer() || value.get<long long>() < lowest || value.get<long long>() > highest) return {};
+        if (!value.is_number_integer() || value.get<long long>() < lowest || value.get<long long>() > highest)
+            return {};
         values.push_back(value.get<int>());
     }
     return values;
@@ -93,16 +94,25 @@ json userFields() {
 
 json newUser(const std::string& id, const std::string& name, int coins) {
     json record = userFields();
-    record.update({{idField, id}, {"Name", name}, {"Coins", coins}, {"GlavaItems", 0}, {"TeloItems", 0},
-                   {"LedjaItems", 0}, {"Usi", true}, {"Kosa", true}});
+    record.update({{idField, id},
+                   {"Name", name},
+                   {"Coins", coins},
+                   {"GlavaItems", 0},
+                   {"TeloItems", 0},
+                   {"LedjaItems", 0},
+                   {"Usi", true},
+                   {"Kosa", true}});
     return record;
 }
 
 json levelFields() {
-    return {{"LevelScore", StagesParser::PointsPoNivoima},
-            {"NumOfStars", StagesParser::StarsPoNivoima},
-            {"MaxLevel", StagesParser::maxLevel},
-            {"BonusLevels", StagesParser::bonusLevels}};
+    return levelFields(StagesParser::PointsPoNivoima, StagesParser::StarsPoNivoima, StagesParser::maxLevel,
+                       StagesParser::bonusLevels);
+}
+
+json levelFields(const std::array<int, levelCount>& points, const std::array<int, levelCount>& stars, int maxLevel,
+                 const std::string& bonusLevels) {
+    return {{"LevelScore", points}, {"NumOfStars", stars}, {"MaxLevel", maxLevel}, {"BonusLevels", bonusLevels}};
 }
 
 void readUser(const json& record) {
@@ -118,10 +128,12 @@ void readUser(const json& record) {
     take(record, "UserSveKupovineHats", F::UserSveKupovineHats, S::svekupovineGlava, isItems);
     take(record, "UserSveKupovineShirts", F::UserSveKupovineShirts, S::svekupovineMajica, isItems);
     take(record, "UserSveKupovineBackPacks", F::UserSveKupovineBackPacks, S::svekupovineLedja, isItems);
-    take(record, "OdgledaoShopTutorial", S::otvaraoShopNekad, S::otvaraoShopNekad,
-         +[](const int& stage) { return stage >= 0 && stage <= 2; });
-    take(record, "JezikPromenjen", S::jezikPromenjen, S::jezikPromenjen,
-         +[](const int& picked) { return picked == 0 || picked == 1; });
+    take(
+        record, "OdgledaoShopTutorial", S::otvaraoShopNekad, S::otvaraoShopNekad,
+        +[](const int& stage) { return stage >= 0 && stage <= 2; });
+    take(
+        record, "JezikPromenjen", S::jezikPromenjen, S::jezikPromenjen,
+        +[](const int& picked) { return picked == 0 || picked == 1; });
     takeItem(record, "GlavaItems", F::GlavaItem, S::glava, F::UserSveKupovineHats);
     takeItem(record, "TeloItems", F::TeloItem, S::majica, F::UserSveKupovineShirts);
     takeItem(record, "LedjaItems", F::LedjaItem, S::ledja, F::UserSveKupovineBackPacks);
@@ -136,7 +148,9 @@ std::optional<Levels> readLevels(const json& record) {
     auto stars = intList(record, "NumOfStars", -1, 3);
     const auto maxLevel = record.find("MaxLevel");
     const auto bonus = record.find("BonusLevels");
-    if (!scores || !stars || scores->size() != stars->size() || maxLevel == record.end() || !maxLevel->is_number_integer()) return {};
+    if (!scores || !stars || scores->size() != stars->size() || maxLevel == record.end() ||
+        !maxLevel->is_number_integer())
+        return {};
     const int highest = maxLevel->get<int>();
     if (highest < 1 || highest > levelCount) return {};
     Levels levels{std::move(*scores), std::move(*stars), highest, {}};

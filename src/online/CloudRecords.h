@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "progress/Levels.h"
 
 /// The two cloud records of a player: "User", the belongings and the outfit, and "LevelScore", the levels. Both are
 /// found by "UserID" alone.
@@ -19,6 +22,9 @@ nlohmann::json userFields();
 nlohmann::json newUser(const std::string& id, const std::string& name, int coins);
 /// The level record's fields, from the progress store; all 120 levels.
 nlohmann::json levelFields();
+/// The level record's fields from the points, stars, highest open level and bonus chest states given.
+nlohmann::json levelFields(const std::array<int, levelCount>& points, const std::array<int, levelCount>& stars,
+                           int maxLevel, const std::string& bonusLevels);
 
 /// Copies a player record into the social manager's mirrors. A value of the wrong kind or out of range keeps the
 /// local one in its mirror.

@@ -5,6 +5,7 @@
 #include "online/FacebookManager.h"
 #include "online/LocalSocialDialog.h"
 #include "online/Online.h"
+#include "platform/Http.h"
 #include "progress/Progress.h"
 #include "shop/ShopManagerFull.h"
 #include "ui/Labels.h"
@@ -20,16 +21,9 @@ constexpr int likeReward = 1000;
 
 platform::SocialNetwork& network() { return Online::social(); }
 
-std::optional<json> objectOf(const platform::SocialAnswer& answer) {
-    if (!answer.ok()) return {};
-    json body = json::parse(answer.body, nullptr, false);
-    if (!body.is_object()) return {};
-    return body;
-}
-
 /// Whether a permissions answer grants publishing; nothing for an error or rubbish.
 std::optional<bool> mayPublish(const platform::SocialAnswer& answer) {
-    const auto body = objectOf(answer);
+    const auto body = Online::objectOf(answer);
     if (!body || !body->value("data", json()).is_array()) return {};
     for (const json& row : (*body)["data"])
         if (row.is_object() && row.value("permission", json()) == "publish_actions")
@@ -44,11 +38,18 @@ std::string islandName(int world) {
     return world >= 0 && world < std::ssize(names) ? *names[world] : "";
 }
 
-std::vector<std::string> friendsOnThisMachine() {
-    std::vector<std::string> ids;
-    for (const platform::SocialProfile& profile : network().profiles())
-        if (profile.id != FacebookManager::User) ids.push_back(profile.id);
-    return ids;
+std::vector<platform::SocialProfile> friendsOnThisMachine() {
+    std::vector<platform::SocialProfile> friends = network().profiles();
+    std::erase_if(friends, [](const platform::SocialProfile& profile) { return profile.id == FacebookManager::User; });
+    return friends;
+}
+
+/// "Mia, Leo, Ana": the names that fit a line of the dialog, then "...".
+std::string namesOf(const std::vector<platform::SocialProfile>& friends) {
+    constexpr std::size_t named = 3;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < std::min(friends.size(), named); ++i) names.push_back(friends[i].name);
+    return join(names, ", ") + (friends.size() > named ? ", ..." : "");
 }
 
 }  // namespace
@@ -58,23 +59,24 @@ std::vector<std::string> friendsOnThisMachine() {
 void FacebookManager::FaceInvite() {
     if (!network().loggedIn()) return FacebookLogin();
     LocalSocialDialog* dialog = LocalSocialDialog::find();
-    const std::vector<std::string> friends = friendsOnThisMachine();
+    const std::vector<platform::SocialProfile> friends = friendsOnThisMachine();
     if (!dialog) return;
-    const std::string text =
-        friends.empty() ? "Nobody else has a profile on this computer yet. Friends who make one can play with you."
-                        : fmt::format("Invite the {} other {} on this computer? Each one earns you {} coins.",
-                                      friends.size(), friends.size() == 1 ? "profile" : "profiles",
-                                      StagesParser::InviteReward);
-    dialog->confirm("Invite friends", text, friends.empty() ? LanguageManager::Ok : LanguageManager::Invite,
-                    [friends](bool yes) {
-                        if (!yes || friends.empty()) return;
+    std::vector<std::string> ids;
+    for (const platform::SocialProfile& profile : friends) ids.push_back(profile.id);
+    const std::string text = friends.empty() ? LanguageManager::NobodyToInvite
+                                             : namesOf(friends) + "\n" +
+                                                   LanguageManager::fillIn(LanguageManager::InviteToPlay,
+                                                                           std::to_string(StagesParser::InviteReward));
+    dialog->confirm(LanguageManager::InviteFriends, text,
+                    friends.empty() ? LanguageManager::Ok : LanguageManager::Invite, [ids](bool yes) {
+                        if (!yes || ids.empty()) return;
                         const std::string message = LanguageManager::Play + " \"" + title + "\"";
-                        Online::then(network().appRequest(friends, message), [](const platform::SocialAnswer& answer) {
-                            const auto body = objectOf(answer);
+                        Online::then(network().appRequest(ids, message), [](const platform::SocialAnswer& answer) {
+                            const auto body = Online::objectOf(answer);
                             // A cancelled or failed request pays nothing.
                             if (!body || !body->value("to", json()).is_array()) return;
                             Progress::addCoins(static_cast<int>((*body)["to"].size()) * StagesParser::InviteReward);
-                            if (contains(Scenes::name(), "Island"))
+                            if (contains(Scenes::name(), "Mapa"))
                                 if (Object* coins = findObject("INTERFACE HOLDER/_TopLeft/Coins/Coins Number"))
                                     setNumber(*coins, StagesParser::currentMoney);
                         });
@@ -95,7 +97,7 @@ void FacebookManager::publishScore(int score, std::function<void(bool)> done) {
         }
         const platform::SocialForm form{{"score", std::to_string(score)}};
         Online::then(network().graph("POST", "/me/scores?", form), [self, done](const platform::SocialAnswer& set) {
-            const bool published = objectOf(set).has_value();
+            const bool published = Online::objectOf(set).has_value();
             if (self && published && self->resetovanScoreNaNulu == 2) self->resetovanScoreNaNulu = 1;
             if (done) done(published);
         });
@@ -118,11 +120,11 @@ void FacebookManager::ProveriPermisije() {
 void FacebookManager::postStory() {
     LocalSocialDialog* dialog = LocalSocialDialog::find();
     if (!dialog) return;
-    const std::string story = fmt::format("{}: {} - {} {}", LanguageManager::LevelCompleted,
-                                          islandName(StagesParser::currSetIndex), LanguageManager::Level,
-                                          StagesParser::currStageIndex + 1);
-    dialog->confirm(LanguageManager::Share, story + "\n\nThe post goes to your page on this computer.",
-                    LanguageManager::Share, [story](bool yes) {
+    const std::string story =
+        fmt::format("{}: {} - {} {}", LanguageManager::LevelCompleted, islandName(StagesParser::currSetIndex),
+                    LanguageManager::Level, StagesParser::currStageIndex + 1);
+    dialog->confirm(LanguageManager::Share, story + "\n\n" + LanguageManager::PostGoesHere, LanguageManager::Share,
+                    [story](bool yes) {
                         if (yes) Online::then(network().feed(story), [](const platform::SocialAnswer&) {});
                     });
 }
@@ -139,7 +141,7 @@ void FacebookManager::OpenPage() {
     store().save();
     // The page of this computer's network is this dialog; closing it is the return to the game.
     if (LocalSocialDialog* dialog = LocalSocialDialog::find())
-        dialog->confirm(FacebookManager::stranica, "You like the page of " + stranica + " on this computer.",
+        dialog->confirm(FacebookManager::stranica, LanguageManager::fillIn(LanguageManager::YouLikeThePage, stranica),
                         LanguageManager::Ok, [self = Ref(*this)](bool) {
                             if (self && otisaoDaLajkuje) self->payLike();
                         });
@@ -148,13 +150,81 @@ void FacebookManager::OpenPage() {
 void FacebookManager::payLike() {
     otisaoDaLajkuje = false;
     hideSpinner();
-    if (const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject; shop && (stranica == "Marrowvale" ||
-                                                                               stranica == "Orvantel")) {
+    if (stranica == "Marrowvale" || stranica == "Orvantel") {
         store().setInt("Like" + stranica, 1);
         Progress::addCoins(StagesParser::likePageReward);
-        shop->markLikedPages();
-        if (Object* counter = shop->object().findBelow("Shop Interface/Coins/Coins Number"))
-            start(StagesParser::moneyCounter(StagesParser::likePageReward, counter->get<TextMesh>()));
+        // The menu's shop greys its card and counts up; any other screen shows its own coins.
+        if (const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject) {
+            shop->markLikedPages();
+            if (Object* counter = shop->object().findBelow("Shop Interface/Coins/Coins Number"))
+                start(StagesParser::moneyCounter(StagesParser::likePageReward, counter->get<TextMesh>()));
+        } else if (Object* coins = findObject("INTERFACE HOLDER/_TopLeft/Coins/Coins Number")) {
+            setNumber(*coins, StagesParser::currentMoney);
+        }
     }
     Progress::markChanged();
+}
+
+// Achievements
+
+void FacebookManager::GetFacebookGameAchievements() {
+    Online::then(network().graph("GET", config().text("social_app_id", "marrowvale") + "/achievements"),
+                 [](const platform::SocialAnswer&) {});
+}
+
+void FacebookManager::DodajFacebookAchievement(const std::string& URLAchivmenta) {
+    Online::then(network().graph("POST", "me/achievements", {{"achievement", URLAchivmenta}}),
+                 [](const platform::SocialAnswer&) {});
+}
+
+void FacebookManager::ObrisiFacebookAchievement(const std::string& UrlACH) {
+    Online::then(network().graph("DELETE", "me/achievements?achievement=" + platform::urlEncode(UrlACH)),
+                 [](const platform::SocialAnswer&) {});
+}
+
+void FacebookManager::ProveraFacebookAchievmenta() {
+    Online::then(network().graph("GET", "me/achievements"), [](const platform::SocialAnswer&) {});
+}
+
+void FacebookManager::GetProfilePicture() {
+    const std::string path = "/" + User + "/picture?redirect=true&height=64&type=normal&width=64";
+    Online::then(network().graph("GET", path), [](const platform::SocialAnswer& answer) {
+        if (!answer.ok() || answer.rgba.size() != std::size_t(answer.width) * answer.height * 4 || !answer.width)
+            return hideSpinner();
+        ProfilePicture = Sprite::fromPixels(answer.width, answer.height, answer.rgba);
+        if (Object* button = findObject("FaceButton"))
+            if (SpriteRenderer* renderer = button->tryGet<SpriteRenderer>()) renderer->sprite = ProfilePicture;
+    });
+}
+
+void FacebookManager::GetRodjendan() {
+    Online::then(network().graph("GET", "/me?fields=birthday"), [self = Ref(*this)](const auto& answer) {
+        const auto body = Online::objectOf(answer);
+        if (!body) return hideSpinner();
+        if (self && body->value("birthday", json()).is_string()) self->UserRodjendan = (*body)["birthday"];
+    });
+}
+
+void FacebookManager::GetFacebookHighScore() {
+    Online::then(network().graph("GET", "me?fields=scores"), [](const platform::SocialAnswer& answer) {
+        const auto body = Online::objectOf(answer);
+        if (!body) return;
+        const json rows = body->value("scores", json::object()).value("data", json::array());
+        if (rows.is_array() && !rows.empty()) logDebug("Published score: " + rows[0].value("score", json(0)).dump());
+    });
+}
+
+void FacebookManager::SpisakSvihFacebookPrijatelja() {
+    const std::string path =
+        "/fql?q=SELECT+uid,name,pic_square+FROM+user+WHERE+is_app_user=1+AND+uid+IN+"
+        "(SELECT+uid2+FROM+friend+WHERE+uid1=me())";
+    Online::then(network().graph("GET", path), [self = Ref(*this)](const platform::SocialAnswer& answer) {
+        const auto body = Online::objectOf(answer);
+        if (!body || !body->value("data", json()).is_array()) return hideSpinner();
+        if (!self) return;
+        self->Prijatelji.clear();
+        for (const json& row : (*body)["data"])
+            if (row.is_object() && row.contains("name") && row.contains("uid"))
+                self->Prijatelji.push_back(row["uid"].is_string() ? row["uid"].get<std::string>() : row["uid"].dump());
+    });
 }

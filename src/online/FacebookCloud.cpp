@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/Engine.h"
 #include "engine/text/TextMesh.h"
 #include "menu/MainScene.h"
@@ -7,6 +9,7 @@
 #include "progress/Progress.h"
 #include "progress/StoredKeys.h"
 #include "ui/CheckInternetConnection.h"
+#include "ui/LanguageCodes.h"
 #include "ui/LanguageManager.h"
 #include "ui/Spinner.h"
 
@@ -35,8 +38,38 @@ void saveOwn(const char* className, json fields, std::function<void(bool)> done)
 
 /// A find that found nothing, or a record that the store made.
 bool isRecord(const platform::CloudReply& found) {
-    return found.objects.empty() || (found.objects[0].is_object() && found.objects[0].value("objectId", json()).is_string());
+    return found.objects.empty() ||
+           (found.objects[0].is_object() && found.objects[0].value("objectId", json()).is_string());
 }
+
+/// Hands the signed-in player's record on, once it is found.
+void readOwnUser(std::function<void(const json&)> then) {
+    if (!FacebookManager::isLoggedIn()) return;
+    findOwn(userClass, [then = std::move(then)](const platform::CloudReply& found) {
+        if (found.ok() && !found.objects.empty() && found.objects[0].is_object()) then(found.objects[0]);
+    });
+}
+
+/// A count of the record; nothing when the field is missing, negative or not a whole number.
+std::optional<int> countOf(const json& record, const char* field) {
+    const json value = record.value(field, json());
+    if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > INT_MAX) return {};
+    return value.get<int>();
+}
+
+void readCount(const char* field, std::function<void(int)> read) {
+    readOwnUser([field, read = std::move(read)](const json& record) {
+        if (const auto count = countOf(record, field); count && read) read(*count);
+    });
+}
+
+std::optional<std::string> ownedItemsOf(const json& record, const char* field) {
+    const json value = record.value(field, json());
+    if (!value.is_string() || !isOwnedItems(value.get<std::string>())) return {};
+    return value.get<std::string>();
+}
+
+bool isLanguageCode(const std::string& code) { return std::ranges::find(languageCodes, code) != languageCodes.end(); }
 
 }  // namespace
 
@@ -74,23 +107,26 @@ void FacebookManager::takeRecords(const json& user, const json& levels, int aske
 
     // A first sign-in: the record holds the reward, which is paid only once the record exists.
     nePostojiKorisnik = true;
-    const int coins = StagesParser::currentMoney + StagesParser::LoginReward;
-    Online::then(cloud().create(userClass, newUser(User, UserName, coins)),
-                 [self = Ref(*this), asked, hasLevels = !levels.is_null()](const platform::CloudReply& made) {
-                     if (!self || asked != self->serial) return;
-                     if (!made.ok()) return self->signInFailed("the new player record: " + made.error);
-                     self->firstSignInReward();
-                     hasLevels ? self->GetFacebookFriendScores() : self->makeLevelRecord(asked);
-                 });
+    using S = StagesParser;
+    InicijalizujKorisnika(User, S::currentMoney + S::LoginReward, S::currentPoints, LanguageManager::chosenLanguage,
+                          S::currentBananas, S::powerup_shields, S::powerup_magnets, S::powerup_doublecoins,
+                          S::svekupovineGlava, S::svekupovineMajica, S::svekupovineLedja,
+                          [self = Ref(*this), asked, hasLevels = !levels.is_null()](bool made) {
+                              if (!self || asked != self->serial) return;
+                              if (!made) return self->signInFailed("the new player record was not made");
+                              self->firstSignInReward();
+                              hasLevels ? self->GetFacebookFriendScores() : self->makeLevelRecord(asked);
+                          });
 }
 
 void FacebookManager::makeLevelRecord(int asked) {
-    json fields = levelFields();
-    fields[idField] = User;
-    Online::then(cloud().create(levelsClass, fields), [self = Ref(*this), asked](const platform::CloudReply& made) {
+    using S = StagesParser;
+    InicijalizujScoreNaNivoima(S::StarsPoNivoima, S::PointsPoNivoima, S::maxLevel, S::bonusLevels,
+                               [self = Ref(*this), asked](bool made) {
         if (!self || asked != self->serial) return;
-        if (!made.ok()) return self->signInFailed("the new level record: " + made.error);
-        self->ownRecord = {User, {StagesParser::PointsPoNivoima.begin(), StagesParser::PointsPoNivoima.end()},
+        if (!made) return self->signInFailed("the new level record was not made");
+        self->ownRecord = {User,
+                           {StagesParser::PointsPoNivoima.begin(), StagesParser::PointsPoNivoima.end()},
                            {StagesParser::StarsPoNivoima.begin(), StagesParser::StarsPoNivoima.end()},
                            StagesParser::maxLevel};
         self->GetFacebookFriendScores();
@@ -111,14 +147,21 @@ void FacebookManager::firstSignInReward() {
     store().setString(StoredKeys::lastUser, User);
     store().setInt("Logout", 0);
     store().save();
-    ProcitajPodatkeKorisnika();
+    // The record just made holds the device's values: the mirrors take them without asking.
+    StagesParser::languageBefore = LanguageManager::chosenLanguage;
+    readUser(json::object());
     scoreToSet = StagesParser::currentPoints;
     proveraPublish_ActionPermisije();
 }
 
 void FacebookManager::ProcitajPodatkeKorisnika() {
     StagesParser::languageBefore = LanguageManager::chosenLanguage;
-    readUser(json::object());
+    if (!isLoggedIn()) return readUser(json::object());
+    findOwn(userClass, [](const platform::CloudReply& found) {
+        // A failed read leaves the device's values in the mirrors; either way they are ready.
+        const bool read = found.ok() && isRecord(found) && !found.objects.empty();
+        readUser(read ? found.objects[0] : json::object());
+    });
 }
 
 // Uploads
@@ -137,18 +180,191 @@ void FacebookManager::pushEverything(std::function<void(bool)> done) {
         return;
     }
     // What is sent now; the state reaches "uploaded" only if the progress is still that once both are saved.
+    using S = StagesParser;
     const json levels = levelFields(), user = userFields();
-    saveOwn(levelsClass, levels, [levels, user, done = std::move(done)](bool levelsSaved) {
-        saveOwn(userClass, user, [levels, user, levelsSaved, done](bool userSaved) {
+    SacuvajScoreNaNivoima(S::PointsPoNivoima, S::StarsPoNivoima, S::maxLevel, S::bonusLevels,
+                          [self = Ref(*this), levels, user, done = std::move(done)](bool levelsSaved) {
+        const auto both = [levels, user, levelsSaved, done](bool userSaved) {
             const bool saved = levelsSaved && userSaved;
             const bool unchanged = levelFields() == levels && userFields() == user;
-            if (saved && unchanged && StagesParser::ServerUpdate != StagesParser::InStep) {
-                StagesParser::ServerUpdate = StagesParser::Uploaded;
-                store().setInt("ServerUpdate", StagesParser::Uploaded);
+            if (saved && unchanged && S::ServerUpdate != S::InStep) {
+                S::ServerUpdate = S::Uploaded;
+                store().setInt("ServerUpdate", S::Uploaded);
                 store().save();
             }
             if (done) done(saved);
-        });
+        };
+        if (!self) return both(false);
+        self->UpdateujPodatkeKorisnika(S::currentMoney, S::currentPoints, LanguageManager::chosenLanguage,
+                                       S::currentBananas, S::powerup_magnets, S::powerup_shields,
+                                       S::powerup_doublecoins, S::svekupovineGlava, S::svekupovineMajica,
+                                       S::svekupovineLedja, S::ledja, S::glava, S::majica, S::imaUsi, S::imaKosu,
+                                       NumberOfFriends, both);
+    });
+}
+
+// The two records one by one
+
+void FacebookManager::InicijalizujKorisnika(const std::string& KorisnikovID, int numCoins, int Score,
+                                            const std::string& Jezik, int Banana, int Shield, int Magnet,
+                                            int DoubleCoins, const std::string& UserSveKupovineHats,
+                                            const std::string& UserSveKupovineShirts,
+                                            const std::string& UserSveKupovineBackPacks,
+                                            std::function<void(bool)> done) {
+    if (!isLoggedIn()) {
+        if (done) done(false);
+        return;
+    }
+    json record = newUser(KorisnikovID, UserName, numCoins);
+    record.update({{"Score", Score},
+                   {"Language", Jezik},
+                   {"Banana", Banana},
+                   {"PowerShield", Shield},
+                   {"PowerMagnet", Magnet},
+                   {"PowerDoubleCoins", DoubleCoins},
+                   {"UserSveKupovineHats", UserSveKupovineHats},
+                   {"UserSveKupovineShirts", UserSveKupovineShirts},
+                   {"UserSveKupovineBackPacks", UserSveKupovineBackPacks}});
+    Online::then(cloud().create(userClass, record), [done = std::move(done)](const platform::CloudReply& made) {
+        if (!made.ok()) logDebug("The new player record was not made: " + made.error);
+        if (done) done(made.ok());
+    });
+}
+
+void FacebookManager::InicijalizujScoreNaNivoima(const LevelValues& NizBrojZvezdaPoNivou,
+                                                 const LevelValues& NizScorovaPoNivoima, int MaxNivo,
+                                                 const std::string& BonusLevels, std::function<void(bool)> done) {
+    json record = levelFields(NizScorovaPoNivoima, NizBrojZvezdaPoNivou, MaxNivo, BonusLevels);
+    record[idField] = User;
+    Online::then(cloud().create(levelsClass, record), [done = std::move(done)](const platform::CloudReply& made) {
+        if (!made.ok()) logDebug("The new level record was not made: " + made.error);
+        if (done) done(made.ok());
+    });
+}
+
+void FacebookManager::SacuvajScoreNaNivoima(const LevelValues& ScorePoNivoima, const LevelValues& BrojZvezdaPoNivoima,
+                                            int TrenutniNivoIgraca, const std::string& BonusLevels,
+                                            std::function<void(bool)> done) {
+    if (!isLoggedIn()) {
+        if (done) done(false);
+        return;
+    }
+    saveOwn(levelsClass, levelFields(ScorePoNivoima, BrojZvezdaPoNivoima, TrenutniNivoIgraca, BonusLevels),
+            [done = std::move(done)](bool saved) {
+                if (done) done(saved);
+            });
+}
+
+void FacebookManager::UpdateujPodatkeKorisnika(int BrojCoina, int Score, const std::string& Jezik, int Banana,
+                                               int PowerMagnet, int PowerShield, int PowerDoubleCoins,
+                                               const std::string& UserSveKupovineHats,
+                                               const std::string& UserSveKupovineShirts,
+                                               const std::string& UserSveKupovineBackPacks, int Ledja, int Glava,
+                                               int Telo, bool ears, bool hair, int NumberOfFriends,
+                                               std::function<void(bool)> done) {
+    if (!isLoggedIn()) {
+        if (done) done(false);
+        return;
+    }
+    json fields = {{"Coins", BrojCoina},
+                   {"Score", Score},
+                   {"Language", Jezik},
+                   {"Banana", Banana},
+                   {"PowerShield", PowerShield},
+                   {"PowerMagnet", PowerMagnet},
+                   {"PowerDoubleCoins", PowerDoubleCoins},
+                   {"UserSveKupovineHats", UserSveKupovineHats},
+                   {"UserSveKupovineShirts", UserSveKupovineShirts},
+                   {"UserSveKupovineBackPacks", UserSveKupovineBackPacks},
+                   {"GlavaItems", Glava},
+                   {"TeloItems", Telo},
+                   {"LedjaItems", Ledja},
+                   {"Usi", ears},
+                   {"Kosa", hair},
+                   {"NumberOfFriends", NumberOfFriends},
+                   {"OdgledaoShopTutorial", StagesParser::otvaraoShopNekad},
+                   {"JezikPromenjen", StagesParser::jezikPromenjen}};
+    saveOwn(userClass, std::move(fields), [done = std::move(done)](bool saved) {
+        if (done) done(saved);
+    });
+}
+
+// Single fields of the player record, and their readers. A failure changes nothing.
+
+void FacebookManager::saveUserFields(json fields) {
+    if (isLoggedIn()) saveOwn(userClass, std::move(fields), [](bool) {});
+}
+
+void FacebookManager::SacuvajBrojNovcica(int numCoins) { saveUserFields({{"Coins", numCoins}}); }
+void FacebookManager::SacuvajBrojBanana(int BrojBanana) { saveUserFields({{"Banana", BrojBanana}}); }
+void FacebookManager::SacuvajScore(int GlobalScore) { saveUserFields({{"Score", GlobalScore}}); }
+void FacebookManager::SacuvajLanguage(const std::string& NoviJezik) { saveUserFields({{"Language", NoviJezik}}); }
+void FacebookManager::SacuvajPowerShield(int count) { saveUserFields({{"PowerShield", count}}); }
+void FacebookManager::SacuvajPowerMagnet(int count) { saveUserFields({{"PowerMagnet", count}}); }
+void FacebookManager::SacuvajPowerDoubleCoins(int count) { saveUserFields({{"PowerDoubleCoins", count}}); }
+
+void FacebookManager::SacuvajSveMoci(int shield, int magnet, int doubleCoins) {
+    saveUserFields({{"PowerShield", shield}, {"PowerMagnet", magnet}, {"PowerDoubleCoins", doubleCoins}});
+}
+
+void FacebookManager::SacuvajKupljeneStvari(const std::string& hats, const std::string& shirts,
+                                            const std::string& backpacks) {
+    saveUserFields(
+        {{"UserSveKupovineHats", hats}, {"UserSveKupovineShirts", shirts}, {"UserSveKupovineBackPacks", backpacks}});
+}
+
+// The readers refill the mirrors from the record; a bad value keeps the local one, as in a sign-in.
+void FacebookManager::ProcitajSveIzOblaka() {
+    if (!isLoggedIn()) return;
+    findOwn(userClass, [](const platform::CloudReply& found) {
+        if (found.ok() && isRecord(found) && !found.objects.empty()) readUser(found.objects[0]);
+    });
+}
+
+void FacebookManager::ProcitajKupljeneStvari() {
+    readOwnUser([](const json& record) {
+        const auto hats = ownedItemsOf(record, "UserSveKupovineHats");
+        const auto shirts = ownedItemsOf(record, "UserSveKupovineShirts");
+        const auto backpacks = ownedItemsOf(record, "UserSveKupovineBackPacks");
+        // The three go together: one unsound text keeps all three mirrors as they are.
+        if (!hats || !shirts || !backpacks) return;
+        UserSveKupovineHats = *hats, UserSveKupovineShirts = *shirts, UserSveKupovineBackPacks = *backpacks;
+    });
+}
+
+void FacebookManager::ProcitajBrojNovcica(std::function<void(int)> read) { readCount("Coins", std::move(read)); }
+void FacebookManager::ProcitajBrojBanana(std::function<void(int)> read) { readCount("Banana", std::move(read)); }
+void FacebookManager::ProcitajScore(std::function<void(int)> read) { readCount("Score", std::move(read)); }
+void FacebookManager::ProcitajPowerShield(std::function<void(int)> read) { readCount("PowerShield", std::move(read)); }
+void FacebookManager::ProcitajPowerMagnet(std::function<void(int)> read) { readCount("PowerMagnet", std::move(read)); }
+
+void FacebookManager::ProcitajPowerDoubleCoins(std::function<void(int)> read) {
+    readCount("PowerDoubleCoins", std::move(read));
+}
+
+void FacebookManager::ProcitajLanguage(std::function<void(const std::string&)> read) {
+    readOwnUser([read = std::move(read)](const json& record) {
+        const json language = record.value("Language", json());
+        if (!language.is_string() || !isLanguageCode(language.get<std::string>())) return;
+        if (read) read(language.get<std::string>());
+    });
+}
+
+void FacebookManager::ProcitajSveMoci(std::function<void(int, int, int)> read) {
+    readOwnUser([read = std::move(read)](const json& record) {
+        const auto shields = countOf(record, "PowerShield"), magnets = countOf(record, "PowerMagnet"),
+                   doubleCoins = countOf(record, "PowerDoubleCoins");
+        if (shields && magnets && doubleCoins && read) read(*shields, *magnets, *doubleCoins);
+    });
+}
+
+void FacebookManager::ProcitajScoreNaNivoima(
+    std::function<void(int, const std::vector<int>&, const std::vector<int>&, const std::string&)> read) {
+    if (!isLoggedIn()) return;
+    findOwn(levelsClass, [read = std::move(read)](const platform::CloudReply& found) {
+        if (!found.ok() || found.objects.empty()) return;
+        if (const auto levels = readLevels(found.objects[0]); levels && read)
+            read(levels->maxLevel, levels->scores, levels->stars, levels->bonusLevels);
     });
 }
 

@@ -26,12 +26,6 @@ platform::SocialNetwork& network() { return Online::social(); }
 std::string appId() { return config().text("social_app_id", "marrowvale"); }
 
 /// The answer's JSON object, or nothing for an error or rubbish.
-std::optional<json> objectOf(const platform::SocialAnswer& answer) {
-    if (!answer.ok()) return {};
-    json body = json::parse(answer.body, nullptr, false);
-    if (!body.is_object()) return {};
-    return body;
-}
 
 }  // namespace
 
@@ -69,7 +63,12 @@ void FacebookManager::FacebookLogin() {
 }
 
 void FacebookManager::signInFrom(Origin origin, std::function<void(bool signedIn)> ended) {
-    if (isLoggedIn()) return;
+    if (isLoggedIn()) {
+        if (ended) ended(true);
+        return;
+    }
+    // A screen still waiting on an earlier sign-in is given back first.
+    endSignIn(false);
     MestoPozivanjaLogina = origin;
     signInEnded = std::move(ended);
     FacebookLogin();
@@ -92,10 +91,7 @@ void FacebookManager::LoginCallback(bool success) {
     store().setInt(signedInKey, 0);
     store().save();
 
-    Online::then(network().graph("GET", "me?fields=id,name"), [](const platform::SocialAnswer& answer) {
-        if (const auto me = objectOf(answer); me && me->value("name", json()).is_string())
-            UserName = me->value("name", "");
-    });
+    GetFacebookName();
     if (MestoPozivanjaLogina < MainMenu || MestoPozivanjaLogina > IslandMap) {
         signingIn = false;
         return endSignIn(true);
@@ -123,6 +119,16 @@ void FacebookManager::signInFailed(const std::string& why) {
     hideSpinner();
     if (CheckInternetConnection* connection = findComponent<CheckInternetConnection>()) connection->openPopup();
     endSignIn(false);
+}
+
+void FacebookManager::GetFacebookName() {
+    Online::then(network().graph("GET", "me?fields=id,name"), GetFacebookNameCallback);
+}
+
+// A name that does not come leaves the one received so far; the sign-in goes on under its spinner.
+void FacebookManager::GetFacebookNameCallback(const platform::SocialAnswer& answer) {
+    if (const auto me = Online::objectOf(answer); me && me->value("name", json()).is_string())
+        UserName = me->value("name", "");
 }
 
 void FacebookManager::autoLogin() {
@@ -224,7 +230,7 @@ void FacebookManager::GetFacebookFriendScores() {
     const int asked = serial;
     Online::then(network().graph("GET", appId() + "/scores"), [self = Ref(*this), asked](const auto& answer) {
         if (!self || asked != self->serial) return;
-        const auto list = objectOf(answer);
+        const auto list = Online::objectOf(answer);
         if (!list || !list->value("data", json()).is_array()) {
             if (self->signingIn) return self->signInFailed("the friends' scores: " + answer.error);
             return hideSpinner();
@@ -288,17 +294,16 @@ void FacebookManager::recordsArm(std::size_t next, float budgetEnds, int asked) 
         return recordsArm(next + 1, budgetEnds, asked);
     }
     using namespace CloudRecords;
-    Online::then(Online::cloud().find(levelsClass, idField, id, 1),
-                 [self = Ref(*this), next, budgetEnds, asked, id](const platform::CloudReply& reply) {
-                     if (!self || asked != self->serial) return;
-                     // A friend with no record, or an unreadable one, is left out at once.
-                     if (const auto levels = reply.ok() && !reply.objects.empty() ? readLevels(reply.objects[0])
-                                                                                 : std::nullopt) {
-                         if (id == User && !levels->bonusLevels.empty()) bonusLevels = levels->bonusLevels;
-                         ListaStructPrijatelja.push_back({id, levels->scores, levels->stars, levels->maxLevel});
-                     }
-                     self->recordsArm(next + 1, budgetEnds, asked);
-                 });
+    Online::then(Online::cloud().find(levelsClass, idField, id, 1), [self = Ref(*this), next, budgetEnds, asked,
+                                                                     id](const platform::CloudReply& reply) {
+        if (!self || asked != self->serial) return;
+        // A friend with no record, or an unreadable one, is left out at once.
+        if (const auto levels = reply.ok() && !reply.objects.empty() ? readLevels(reply.objects[0]) : std::nullopt) {
+            if (id == User && !levels->bonusLevels.empty()) bonusLevels = levels->bonusLevels;
+            ListaStructPrijatelja.push_back({id, levels->scores, levels->stars, levels->maxLevel});
+        }
+        self->recordsArm(next + 1, budgetEnds, asked);
+    });
 }
 
 void FacebookManager::recordsArmDone() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "platform/SocialNetwork.h"
+#include "progress/Levels.h"
 
 /// The player's sign-in with the social network, and all that hangs on it: the cloud copy of the progress, the
 /// friends' scores and pictures, and the social actions. It lives as long as the game. Every answer is taken on the
@@ -50,7 +53,8 @@ public:
     /// For the menu's start, once it is online: signs a remembered player in, or loads the friends anew.
     void autoLogin();
     /// Uploads both records under the spinner, and only once both are saved signs out and wipes the local progress.
-    /// If a save fails, all is kept, the player stays signed in and the no-connection popup opens. `done` is told which.
+    /// If a save fails, all is kept, the player stays signed in and the no-connection popup opens. `done` is told
+    /// which.
     void logOut(std::function<void(bool loggedOut)> done = {});
     /// Signs out and wipes the local progress at once; nothing while nobody is signed in.
     static void FacebookLogout();
@@ -67,7 +71,7 @@ public:
 
     /// The existence check that follows a sign-in: reads the player's records, or makes them with the sign-in reward.
     void DaLiPostojiKorisnik();
-    /// Fills the mirrors from the local progress.
+    /// Fills the mirrors from the player record, or from the local progress when signed out or the read fails.
     void ProcitajPodatkeKorisnika();
     /// Uploads the score and both records, if a player is signed in and there is something new. Quitting may follow.
     static void pushCloudCopy();
@@ -75,11 +79,63 @@ public:
     void pushEverything(std::function<void(bool saved)> done = {});
     /// The cloud's side of a progress reset, to follow the local one. It sees to the probe and the spinner.
     void resetCloudProgress();
+    /// Points or stars of every level, by level index.
+    using LevelValues = std::array<int, levelCount>;
+    /// The two records one by one. `done` is told whether the record was made or saved; signed out, nothing is sent
+    /// but the new level record.
+    /// The player record of a first sign-in, with no outfit yet.
+    void InicijalizujKorisnika(const std::string& KorisnikovID, int numCoins, int Score, const std::string& Jezik,
+                               int Banana, int Shield, int Magnet, int DoubleCoins,
+                               const std::string& UserSveKupovineHats, const std::string& UserSveKupovineShirts,
+                               const std::string& UserSveKupovineBackPacks, std::function<void(bool made)> done = {});
+    void InicijalizujScoreNaNivoima(const LevelValues& NizBrojZvezdaPoNivou, const LevelValues& NizScorovaPoNivoima,
+                                    int MaxNivo, const std::string& BonusLevels,
+                                    std::function<void(bool made)> done = {});
+    /// Uploads the level record.
+    void SacuvajScoreNaNivoima(const LevelValues& ScorePoNivoima, const LevelValues& BrojZvezdaPoNivoima,
+                               int TrenutniNivoIgraca, const std::string& BonusLevels,
+                               std::function<void(bool saved)> done = {});
+    /// Uploads the player record: belongings, outfit and the number of friends. The shop tutorial's stage and the
+    /// language choice go as they are now.
+    void UpdateujPodatkeKorisnika(int BrojCoina, int Score, const std::string& Jezik, int Banana, int PowerMagnet,
+                                  int PowerShield, int PowerDoubleCoins, const std::string& UserSveKupovineHats,
+                                  const std::string& UserSveKupovineShirts,
+                                  const std::string& UserSveKupovineBackPacks, int Ledja, int Glava, int Telo,
+                                  bool ears, bool hair, int NumberOfFriends, std::function<void(bool saved)> done = {});
+    /// Single fields of the player record; nothing calls them.
+    void SacuvajBrojNovcica(int numCoins);
+    void SacuvajBrojBanana(int BrojBanana);
+    void SacuvajScore(int GlobalScore);
+    void SacuvajLanguage(const std::string& NoviJezik);
+    void SacuvajPowerShield(int count);
+    void SacuvajPowerMagnet(int count);
+    void SacuvajPowerDoubleCoins(int count);
+    void SacuvajSveMoci(int shield, int magnet, int doubleCoins);
+    void SacuvajKupljeneStvari(const std::string& hats, const std::string& shirts, const std::string& backpacks);
+    /// Refills every mirror from the player record; it stands for the readers of single fields.
+    void ProcitajSveIzOblaka();
+    /// The readers of single fields hand a sound value to `read`, and nothing when the record is missing or holds
+    /// something else; `ProcitajKupljeneStvari` copies the owned items into the three purchase mirrors.
+    void ProcitajKupljeneStvari();
+    void ProcitajBrojNovcica(std::function<void(int)> read = {});
+    void ProcitajBrojBanana(std::function<void(int)> read = {});
+    void ProcitajScore(std::function<void(int)> read = {});
+    void ProcitajLanguage(std::function<void(const std::string&)> read = {});
+    void ProcitajPowerShield(std::function<void(int)> read = {});
+    void ProcitajPowerMagnet(std::function<void(int)> read = {});
+    void ProcitajPowerDoubleCoins(std::function<void(int)> read = {});
+    void ProcitajSveMoci(std::function<void(int shields, int magnets, int doubleCoins)> read = {});
+    /// The level record: highest open level, points, stars and bonus chest states.
+    void ProcitajScoreNaNivoima(std::function<void(int maxLevel, const std::vector<int>& points,
+                                                   const std::vector<int>& stars, const std::string& bonusLevels)>
+                                    read = {});
 
     // Friends
 
     /// The score list of the player and the friends who play, then their pictures and level records.
     void GetFacebookFriendScores();
+    /// The player's display name, into `UserName`.
+    void GetFacebookName();
     /// Empties the lists of friends.
     void forgetFriends();
 
@@ -93,6 +149,23 @@ public:
     void proveraPublish_ActionPermisije();
     /// Notes that the player leaves to like the page `stranica`. The reward is paid on the return.
     void OpenPage();
+    /// The achievement requests, whose answers are not used; nothing calls them.
+    void GetFacebookGameAchievements();
+    void DodajFacebookAchievement(const std::string& URLAchivmenta);
+    void ObrisiFacebookAchievement(const std::string& UrlACH);
+    void ProveraFacebookAchievmenta();
+    /// The player's own picture, also shown by an object named "FaceButton" where there is one.
+    void GetProfilePicture();
+    /// Reads of the social graph that nothing calls: the birthday, the published score, the friends who play.
+    void GetRodjendan();
+    void GetFacebookHighScore();
+    void SpisakSvihFacebookPrijatelja();
+
+    /// "The user's birthday" and "friends", from the last of those reads.
+    std::string UserRodjendan;
+    std::vector<std::string> Prijatelji;
+
+    static inline Sprite ProfilePicture;
 
     int scoreToSet = 0;
     /// The progress reset's zero score: 2 being published, 1 published, 0 otherwise.
@@ -139,6 +212,7 @@ private:
     void onAwake() override;
     void onStart() override;
     void onApplicationPause(bool paused) override;
+    static void GetFacebookNameCallback(const platform::SocialAnswer& answer);
 
     /// A request of the sign-in failed: the sign-in is undone and nothing is adopted, made or pushed.
     void signInFailed(const std::string& why);
@@ -155,6 +229,7 @@ private:
     void recordsArmDone();
     void payLike();
     void publishScore(int score, std::function<void(bool)> done = {});
+    void saveUserFields(nlohmann::json fields);
     void postStory();
 
     /// Counts sign-ins, so that answers to an older one are let go.

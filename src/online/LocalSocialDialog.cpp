@@ -13,6 +13,8 @@
 namespace {
 
 constexpr std::string_view panel = "AnimationHolderGlavni/AnimationHolder/SocialPanel";
+constexpr int perRow = 3;
+constexpr float cardSpacing = 10.6f;
 
 }  // namespace
 
@@ -23,8 +25,11 @@ void LocalSocialDialog::onAwake() { keyboard_ = get<OnScreenKeyboard>("KEYBOARD 
 void LocalSocialDialog::signIn(std::function<void(bool)> done) {
     if (done_) return done(false);
     done_ = std::move(done);
-    setLabel(at(panel), "Title", "Sign in on this computer");
-    setLabel(at(panel).at("Choose"), "Note", "Profiles live on this computer only. No password; nothing is sent anywhere.");
+    const Object& choose = at(panel).at("Choose");
+    setLabel(at(panel), "Title", LanguageManager::SignInHere);
+    setLabel(choose, "Note", LanguageManager::ProfilesStayHere);
+    setLabel(choose, "Empty", LanguageManager::NoProfilesYet);
+    setLabel(choose, "Social New Profile/Text", LanguageManager::NewProfile);
     profiles_ = Online::social().profiles();
     page_ = 0;
     open(true);
@@ -36,7 +41,7 @@ void LocalSocialDialog::confirm(std::string title, std::string text, std::string
     done_ = std::move(done);
     const Object& ask = at(panel).at("Ask");
     setLabel(at(panel), "Title", std::move(title));
-    setLabel(ask, "Message", text + "\n\nOn this computer only: nothing is sent anywhere.");
+    setLabel(ask, "Message", text + "\n\n" + LanguageManager::OnlyOnThisComputer);
     setLabel(ask, "Social Yes/Text", std::move(yes));
     setLabel(ask, "Social No/Text", LanguageManager::Cancel);
     open(false);
@@ -47,6 +52,7 @@ void LocalSocialDialog::open(bool choosing) {
     waiting_ = false;
     at(panel).at("Choose").setActive(choosing);
     at(panel).at("Ask").setActive(!choosing);
+    capture_.emplace();
     openPopup(object());
 }
 
@@ -58,7 +64,11 @@ void LocalSocialDialog::showProfiles() {
         const std::size_t index = first + slot;
         card.setActive(index < profiles_.size());
         if (index >= profiles_.size()) continue;
-        const platform::SocialAnswer picture = platform::LocalSocialNetwork::picture(profiles_[index].id);
+        // A row that is not full stands in the middle.
+        const int row = slot / perRow, inRow = std::min<int>(perRow, std::ssize(profiles_) - first - row * perRow);
+        card.setLocalPosition(
+            {(slot % perRow - (inRow - 1) / 2.f) * cardSpacing, card.localPosition().y, card.localPosition().z});
+        const platform::SocialAnswer picture = platform::LocalSocialNetwork::picture(profiles_[index].id, index);
         card.get<SpriteRenderer>("Picture").sprite = Sprite::fromPixels(picture.width, picture.height, picture.rgba);
         setLabel(card, "Name", profiles_[index].name);
     }
@@ -67,42 +77,47 @@ void LocalSocialDialog::showProfiles() {
 }
 
 void LocalSocialDialog::onUpdate() {
-    if (!done_ || waiting_) return;
+    if (!done_ || waiting_ || !capture_) return;
     if (keyboard_->status() == OnScreenKeyboard::Status::Open) return;
-    if (input().keyUp(Key::Back)) return finish(false);
-    if (!taps_.update()) return;
+    const InputState& in = capture_->state();
+    if (in.keyUp(Key::Back)) return finish(false);
+    if (!taps_.update(in)) return;
 
     const auto click = PlaySounds::Play_Button_OpenLevel;
-    dispatchTap(taps_.releasedItem, {
-        {"Social Cancel", [&] { finish(false); }, PlaySounds::Play_Button_GoBack},
-        {"Social No", [&] { finish(false); }, PlaySounds::Play_Button_GoBack},
-        {"Social Yes", [&] { finish(true); }, click},
-        {"Social New Profile", [&] { askName(); }, click},
-        {"Social More", [&] {
-             page_ = (page_ + 1) * profilesPerPage < std::ssize(profiles_) ? page_ + 1 : 0;
-             showProfiles();
-         }, click},
-        {startingWith("Profile "), [&] {
-             pick(page_ * profilesPerPage + std::stoul(taps_.releasedItem.substr(8)) - 1);
-         }, click},
-    });
+    dispatchTap(taps_.releasedItem,
+                {
+                    {"Social Cancel", [&] { finish(false); }, PlaySounds::Play_Button_GoBack},
+                    {"Social No", [&] { finish(false); }, PlaySounds::Play_Button_GoBack},
+                    {"Social Yes", [&] { finish(true); }, click},
+                    {"Social New Profile", [&] { askName(); }, click},
+                    {"Social More",
+                     [&] {
+                         page_ = (page_ + 1) * profilesPerPage < std::ssize(profiles_) ? page_ + 1 : 0;
+                         showProfiles();
+                     },
+                     click},
+                    {startingWith("Profile "),
+                     [&] { pick(page_ * profilesPerPage + std::stoul(taps_.releasedItem.substr(8)) - 1); }, click},
+                });
 }
 
 void LocalSocialDialog::pick(std::size_t index) {
     if (!choosing_ || index >= profiles_.size()) return;
     waiting_ = true;
-    Online::then(Online::social().logIn(profiles_[index].id), [self = Ref(*this)](const platform::SocialAnswer& answer) {
-        if (self) self->finish(answer.ok());
-    });
+    Online::then(Online::social().logIn(profiles_[index].id),
+                 [self = Ref(*this)](const platform::SocialAnswer& answer) {
+                     if (self) self->finish(answer.ok());
+                 });
 }
 
 void LocalSocialDialog::askName() {
+    if (const Object* hint = keyboard_->object().findBelow("Field/Hint"))
+        setLabel(*hint, LanguageManager::YourName, Fit::Off);
     keyboard_->open();
-    start(
-        [](Ref<LocalSocialDialog> self) -> Routine {
-            while (self && self->keyboard_->status() == OnScreenKeyboard::Status::Open) co_await nextFrame();
-            if (self && self->keyboard_->status() == OnScreenKeyboard::Status::Done) self->takeName();
-        }(Ref(*this)));
+    start([](Ref<LocalSocialDialog> self) -> Routine {
+        while (self && self->keyboard_->status() == OnScreenKeyboard::Status::Open) co_await nextFrame();
+        if (self && self->keyboard_->status() == OnScreenKeyboard::Status::Done) self->takeName();
+    }(Ref(*this)));
 }
 
 void LocalSocialDialog::takeName() {
@@ -112,7 +127,8 @@ void LocalSocialDialog::takeName() {
         self->waiting_ = false;
         const auto profile = nlohmann::json::parse(made.body, nullptr, false);
         if (!made.ok() || !profile.is_object()) {
-            setLabel(self->at(panel).at("Choose"), "Note", made.error.empty() ? "That name cannot be used" : made.error);
+            setLabel(self->at(panel).at("Choose"), "Note",
+                     made.error.empty() ? "That name cannot be used" : made.error);
             return;
         }
         self->profiles_ = Online::social().profiles();
@@ -125,10 +141,12 @@ void LocalSocialDialog::finish(bool yes) {
     if (!done_) return;
     taps_.cancel();
     waiting_ = false;
+    capture_.reset();
     closePopup(object());
     std::exchange(done_, nullptr)(yes);
 }
 
 void LocalSocialDialog::onDisable() {
+    capture_.reset();
     if (done_) std::exchange(done_, nullptr)(false);
 }

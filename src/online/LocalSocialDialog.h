@@ -1,17 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/input/Input.h"
 #include "platform/SocialNetwork.h"
 #include "ui/TapTracker.h"
 
 class OnScreenKeyboard;
 
 /// The social network's own dialogs on this machine, in the prefab "online/SocialDialog": signing in with a profile
-/// of this computer, and the questions of the invite, share and like. They say that nothing leaves the computer.
+/// of this computer, and the questions of the invite, share and like. They say that nothing leaves the computer. While
+/// one is open the screen below sees no input.
 class LocalSocialDialog : public Component {
 public:
     static constexpr int profilesPerPage = 6;
@@ -38,6 +41,8 @@ private:
     void finish(bool yes);
 
     TapTracker taps_;
+    /// While it is open the screen below sees nothing.
+    std::optional<InputCapture> capture_;
     std::function<void(bool)> done_;
     std::vector<platform::SocialProfile> profiles_;
     int page_ = 0;

@@ -11,18 +11,28 @@ namespace {
 constexpr auto graceAtQuit = std::chrono::seconds(2);
 constexpr int pollMilliseconds = 5;
 
+struct Watch {
+    std::function<bool()> done;
+    /// Told whether the answer came in time.
+    std::function<void(bool inTime)> run;
+    float deadline;
+};
+
+/// Watches a call until it is answered or its time is up; a late one gets `late` in place of an answer.
+template <class Answer>
+Watch watch(std::shared_ptr<const Answer> call, std::function<void(const Answer&)> continuation, Answer late) {
+    return {[call] { return call->done; },
+            [call, continuation = std::move(continuation), late = std::move(late)](bool inTime) {
+                continuation(inTime ? *call : late);
+            },
+            Time::real() + Online::answerSeconds};
+}
+
 }  // namespace
 
 struct Online::State {
     std::unique_ptr<platform::SocialNetwork> social;
     std::unique_ptr<platform::CloudObjects> cloud;
-
-    struct Watch {
-        std::function<bool()> done;
-        /// Told whether the answer came in time.
-        std::function<void(bool inTime)> run;
-        float deadline;
-    };
     std::vector<Watch> watches;
 };
 
@@ -46,22 +56,19 @@ void Online::use(std::unique_ptr<platform::SocialNetwork> social, std::unique_pt
 
 void Online::then(platform::CloudCall call, std::function<void(const platform::CloudReply&)> continuation) {
     service<Online>().state->watches.push_back(
-        {[call] { return call->done; },
-         [call, continuation = std::move(continuation)](bool inTime) {
-             if (inTime) return continuation(*call);
-             continuation(platform::CloudReply{.done = true, .error = "The cloud did not answer in time"});
-         },
-         Time::real() + answerSeconds});
+        watch(std::move(call), std::move(continuation), {.done = true, .error = "The cloud did not answer in time"}));
 }
 
 void Online::then(platform::SocialCall call, std::function<void(const platform::SocialAnswer&)> continuation) {
     service<Online>().state->watches.push_back(
-        {[call] { return call->done; },
-         [call, continuation = std::move(continuation)](bool inTime) {
-             if (inTime) return continuation(*call);
-             continuation(platform::SocialAnswer{.done = true, .error = "The network did not answer in time"});
-         },
-         Time::real() + answerSeconds});
+        watch(std::move(call), std::move(continuation), {.done = true, .error = "The network did not answer in time"}));
+}
+
+std::optional<nlohmann::json> Online::objectOf(const platform::SocialAnswer& answer) {
+    if (!answer.ok()) return {};
+    nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
+    if (!body.is_object()) return {};
+    return body;
 }
 
 bool Online::busy() { return !service<Online>().state->watches.empty(); }
@@ -72,14 +79,14 @@ void Online::answer(bool withDeadlines) {
     state->social->poll();
     state->cloud->poll();
     // A continuation may ask again; its request waits for the next round.
-    std::vector<State::Watch> due;
-    std::erase_if(state->watches, [&](State::Watch& watch) {
+    std::vector<Watch> due;
+    std::erase_if(state->watches, [&](Watch& watch) {
         const bool done = watch.done();
         if (!done && !(withDeadlines && Time::real() > watch.deadline)) return false;
         due.push_back(std::move(watch));
         return true;
     });
-    for (State::Watch& watch : due) {
+    for (Watch& watch : due) {
         const bool inTime = watch.done();
         try {
             watch.run(inTime);

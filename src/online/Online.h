@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Service.h"
 #include "platform/CloudObjects.h"
@@ -23,6 +24,8 @@ public:
     static void then(platform::SocialCall call, std::function<void(const platform::SocialAnswer&)> continuation);
     /// Requests whose continuations have not run yet.
     static bool busy();
+    /// The answer's JSON object; nothing for an error or rubbish.
+    static std::optional<nlohmann::json> objectOf(const platform::SocialAnswer& answer);
 
     Online();
     ~Online() override;

@@ -29,7 +29,7 @@ BridgeValue callOn(const std::shared_ptr<BridgeObject>& object, std::string_view
 
 constexpr const char* game = "sdk.ShareitGame";
 
-Proxy listenerProxy(shareit::ShowListener listener) {
+Proxy listenerProxy(const shareit::ShowListener& listener) {
     using Args = const BridgeArgs&;
     Handlers handlers;
     if (listener.showFailed)
@@ -49,7 +49,6 @@ Proxy listenerProxy(shareit::ShowListener listener) {
     return std::make_shared<CallbackProxy>("sdk.AdShowListener", std::move(handlers));
 }
 
-
 }  // namespace
 
 namespace plugin {
@@ -60,7 +59,7 @@ void initialize(std::function<void()> done) {
                                                         Handlers{{"onInitialized", plain(std::move(done))}})});
 }
 
-RewardedAd::RewardedAd(const std::string& unitId, RewardedAdEvents events) {
+RewardedAd::RewardedAd(const std::string& unitId, const RewardedAdEvents& events) {
     auto proxy = std::make_shared<CallbackProxy>("plugin.RewardedAdEvents",
                                                  Handlers{{"onLoaded", plain(events.loaded)},
                                                           {"onFailedToLoad", withCode(events.failedToLoad)},
@@ -75,7 +74,7 @@ void RewardedAd::load() { callOn(ad_, "load"); }
 bool RewardedAd::isLoaded() const { return as<bool>(callOn(ad_, "isLoaded")); }
 void RewardedAd::show() { callOn(ad_, "show"); }
 
-InterstitialAd::InterstitialAd(const std::string& unitId, InterstitialEvents events) {
+InterstitialAd::InterstitialAd(const std::string& unitId, const InterstitialEvents& events) {
     auto proxy = std::make_shared<CallbackProxy>("plugin.InterstitialEvents",
                                                  Handlers{{"onLoaded", plain(events.loaded)},
                                                           {"onFailedToLoad", withCode(events.failedToLoad)},
@@ -91,8 +90,8 @@ void InterstitialAd::show() { callOn(ad_, "show"); }
 void InterstitialAd::destroy() { callOn(ad_, "destroy"); }
 
 BannerView::BannerView(const std::string& unitId, Position position) {
-    view_ = objectFrom(bridge::callStatic("plugin.BannerView", "create",
-                                          {unitId, position == Position::Top ? 0 : 1, Proxy{}}));
+    view_ = objectFrom(
+        bridge::callStatic("plugin.BannerView", "create", {unitId, position == Position::Top ? 0 : 1, Proxy{}}));
 }
 
 void BannerView::load() { callOn(view_, "load"); }
@@ -121,12 +120,12 @@ void Sdk::showBanner(const std::string& unitId, int position) {
 }
 void Sdk::hiddenBannerAd() { bridge::callStatic(game, "hiddenBannerAd"); }
 
-void Sdk::showInterstitialAd(const std::string& unitId, ShowListener listener) {
-    bridge::callStatic(game, "showInterstitialAd", {unitId, listenerProxy(std::move(listener))});
+void Sdk::showInterstitialAd(const std::string& unitId, const ShowListener& listener) {
+    bridge::callStatic(game, "showInterstitialAd", {unitId, listenerProxy(listener)});
 }
 
-void Sdk::showRewardedAd(const std::string& unitId, ShowListener listener) {
-    bridge::callStatic(game, "showRewardedAd", {unitId, listenerProxy(std::move(listener))});
+void Sdk::showRewardedAd(const std::string& unitId, const ShowListener& listener) {
+    bridge::callStatic(game, "showRewardedAd", {unitId, listenerProxy(listener)});
 }
 
 void Sdk::showRewardedBadgeView(const std::string& group, const std::string& placement) {

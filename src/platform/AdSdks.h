@@ -26,7 +26,7 @@ struct RewardedAdEvents {
 
 class RewardedAd {
 public:
-    RewardedAd(const std::string& unitId, RewardedAdEvents events);
+    RewardedAd(const std::string& unitId, const RewardedAdEvents& events);
     void load();
     bool isLoaded() const;
     void show();
@@ -43,7 +43,7 @@ struct InterstitialEvents {
 
 class InterstitialAd {
 public:
-    InterstitialAd(const std::string& unitId, InterstitialEvents events);
+    InterstitialAd(const std::string& unitId, const InterstitialEvents& events);
     void load();
     bool isLoaded() const;
     void show();
@@ -73,7 +73,7 @@ namespace platform::shareit {
 
 struct ShowListener {
     std::function<void(const std::string& unitId, int code, const std::string& message)> showFailed{};
-    std::function<void(const std::string& unitId, const std::string& source)> impression{}, clicked{}, rewarded{};
+    std::function<void(const std::string&unitId, const std::string&source)> impression{}, clicked{}, rewarded{};
     std::function<void(const std::string& unitId, const std::string& source, bool hasRewarded)> closed{};
 };
 
@@ -90,8 +90,8 @@ public:
     /// 1 top, 2 bottom.
     void showBanner(const std::string& unitId, int position);
     void hiddenBannerAd();
-    void showInterstitialAd(const std::string& unitId, ShowListener listener);
-    void showRewardedAd(const std::string& unitId, ShowListener listener);
+    void showInterstitialAd(const std::string& unitId, const ShowListener& listener);
+    void showRewardedAd(const std::string& unitId, const ShowListener& listener);
     void showRewardedBadgeView(const std::string& group, const std::string& placement);
     void onEvent(const std::string& eventId, const BridgeMap& values);
     void gameLevelStart(const std::string& level);

@@ -12,7 +12,7 @@ std::shared_ptr<BridgeSide> installed;
 std::function<void(const BridgeCall&)> watcher;
 std::atomic<int> serials = 0;
 
-BridgeValue send(BridgeCall call, const std::shared_ptr<BridgeObject>& self) {
+BridgeValue send(const BridgeCall& call, const std::shared_ptr<BridgeObject>& self) {
     std::shared_ptr<BridgeSide> far;
     std::function<void(const BridgeCall&)> watching;
     {

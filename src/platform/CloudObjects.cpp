@@ -2,10 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <random>
 
@@ -38,23 +34,6 @@ std::string now() {
     return fmt::format("{}.{:03}Z", text, time.time_since_epoch().count() % 1000);
 }
 
-/// Holds the file's lock, so that two copies of the game do not write over each other's records.
-class FileLock {
-public:
-    explicit FileLock(const std::string& path)
-        : descriptor(path.empty() ? -1 : ::open((path + ".lock").c_str(), O_RDWR | O_CREAT, 0644)) {
-        if (descriptor >= 0) ::flock(descriptor, LOCK_EX);
-    }
-    ~FileLock() {
-        if (descriptor >= 0) ::close(descriptor);
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-private:
-    int descriptor;
-};
-
 }  // namespace
 
 // The file
@@ -84,7 +63,7 @@ CloudCall FileCloud::later(std::function<void(CloudReply&)> work) {
 
 void FileCloud::poll() {
     for (const auto& call : std::exchange(pending, {})) {
-        const FileLock lock(path);
+        const SharedFileLock lock(path);
         call->work(*call->reply);
         call->reply->done = true;
     }
@@ -117,19 +96,19 @@ CloudCall FileCloud::create(std::string_view className, const json& fields) {
 }
 
 CloudCall FileCloud::update(std::string_view className, std::string_view objectId, const json& fields) {
-    return later([this, className = std::string(className), objectId = std::string(objectId), fields](CloudReply& reply) {
-        json records = load();
-        if (!records.is_object() || !fields.is_object()) return void(reply.error = "The record cannot be changed");
-        for (json& record : records[className]) {
-            if (record.value("objectId", "") != objectId) continue;
-            record.update(fields);
-            record["updatedAt"] = now();
-            if (!keep(records))
-                return void(reply.error = "The cloud file cannot be written");
-            return reply.objects.push_back({{"updatedAt", record["updatedAt"]}});
-        }
-        reply.error = "There is no such record";
-    });
+    return later(
+        [this, className = std::string(className), objectId = std::string(objectId), fields](CloudReply& reply) {
+            json records = load();
+            if (!records.is_object() || !fields.is_object()) return void(reply.error = "The record cannot be changed");
+            for (json& record : records[className]) {
+                if (record.value("objectId", "") != objectId) continue;
+                record.update(fields);
+                record["updatedAt"] = now();
+                if (!keep(records)) return void(reply.error = "The cloud file cannot be written");
+                return reply.objects.push_back({{"updatedAt", record["updatedAt"]}});
+            }
+            reply.error = "There is no such record";
+        });
 }
 
 // The server
@@ -176,8 +155,8 @@ void ParseCloud::poll() {
         CloudReply& reply = *call->reply;
         // Error bodies differ from server to server: the status alone tells success.
         if (!call->http->error.empty()) {
-            reply.error = call->http->status ? fmt::format("The cloud answered {}", call->http->status)
-                                             : call->http->error;
+            reply.error =
+                call->http->status ? fmt::format("The cloud answered {}", call->http->status) : call->http->error;
         } else {
             const json answer = json::parse(call->http->body, nullptr, false);
             if (!answer.is_object()) {

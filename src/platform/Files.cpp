@@ -106,3 +106,16 @@ FolderLock::~FolderLock() {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+SharedFileLock::SharedFileLock(const std::string& path)
+    : descriptor(path.empty() ? -1 : ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    if (descriptor >= 0) ::flock(descriptor, LOCK_EX);
+}
+
+SharedFileLock::~SharedFileLock() {
+    if (descriptor >= 0) ::close(descriptor);
+}
+
+}  // namespace platform

@@ -19,6 +19,19 @@ std::string defaultDataFolder();
 /// The folder of the running program.
 std::string executableFolder();
 
+/// Holds an advisory lock on `path` + ".lock" until destruction, so that copies of the game that share a file take
+/// turns with it. An empty path locks nothing.
+class SharedFileLock {
+public:
+    explicit SharedFileLock(const std::string& path);
+    SharedFileLock(const SharedFileLock&) = delete;
+    SharedFileLock& operator=(const SharedFileLock&) = delete;
+    ~SharedFileLock();
+
+private:
+    int descriptor = -1;
+};
+
 /// Claims a data folder (making it if need be) until destruction or the end of the process.
 class FolderLock {
 public:

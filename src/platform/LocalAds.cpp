@@ -14,7 +14,9 @@ std::string text(const BridgeCall& call, std::size_t index) {
     return index < call.args.size() ? as<std::string>(call.args[index]) : std::string{};
 }
 
-int number(const BridgeCall& call, std::size_t index) { return index < call.args.size() ? as<int>(call.args[index]) : 0; }
+int number(const BridgeCall& call, std::size_t index) {
+    return index < call.args.size() ? as<int>(call.args[index]) : 0;
+}
 
 Proxy proxy(const BridgeCall& call, std::size_t index) {
     return index < call.args.size() ? as<Proxy>(call.args[index]) : nullptr;
@@ -49,7 +51,9 @@ std::string describe(const BridgeMap& table) {
 }  // namespace
 
 LocalAds::LocalAds(Options options)
-    : options_(std::move(options)), activity_(bridge::makeObject("android.app.Activity")), worker_([this] { work(); }) {}
+    : options_(std::move(options)),
+      activity_(bridge::makeObject("android.app.Activity")),
+      worker_([this] { work(); }) {}
 
 LocalAds::~LocalAds() {
     {
@@ -110,7 +114,8 @@ bool LocalAds::isLoaded(int owner, Format format) const {
 
 void LocalAds::load(int owner, Format format, std::string unitId, std::function<void()> loaded,
                     std::function<void(int)> failed, std::function<void()> closedLater) {
-    post([=, this, unitId = std::move(unitId)] {
+    post([this, owner, format, unitId = std::move(unitId), loaded = std::move(loaded), failed = std::move(failed),
+          closedLater = std::move(closedLater)] {
         if (!fills(format)) {
             if (failed) failed(noFill);
             return;
@@ -124,7 +129,7 @@ void LocalAds::load(int owner, Format format, std::string unitId, std::function<
 }
 
 void LocalAds::show(int owner, Format format, std::string network, ShowEvents events) {
-    post([=, this, network = std::move(network)] {
+    post([this, owner, format, network = std::move(network), events = std::move(events)] {
         std::unique_lock lock(stateMutex_);
         const auto found = loaded_.find({owner, format});
         if (found == loaded_.end()) {
@@ -151,7 +156,8 @@ void LocalAds::show(int owner, Format format, std::string network, ShowEvents ev
 
 void LocalAds::showBanner(int owner, std::string network, std::string unitId, bool top, std::function<void()> loaded,
                           std::function<void(int)> failed) {
-    post([=, this, network = std::move(network), unitId = std::move(unitId)] {
+    post([this, owner, top, network = std::move(network), unitId = std::move(unitId), loaded = std::move(loaded),
+          failed = std::move(failed)] {
         if (!fills(BannerAd)) {
             if (failed) failed(noFill);
             return;
@@ -203,10 +209,11 @@ std::vector<std::string> LocalAds::takeToasts() {
 }
 
 BridgeValue LocalAds::answer(const BridgeCall& call, const std::shared_ptr<BridgeObject>& self) {
-    if (call.className.starts_with("com.pavk.") && !call.className.starts_with("com.pavk.common") &&
-        !call.className.starts_with("com.pavk.flurry"))
-        return answerNetwork(call, self);
-    if (call.className.starts_with("plugin.") || call.className.starts_with("sdk.")) return answerNetwork(call, self);
+    // The networks' own classes; the rest belong to the device.
+    static const std::vector<std::string_view> networks{"com.pavk.huaweiglue.", "com.pavk.tencent.", "com.pavk.topon.",
+                                                        "com.pavk.trassion.",   "plugin.",           "sdk."};
+    for (const std::string_view prefix : networks)
+        if (call.className.starts_with(prefix)) return answerNetwork(call, self);
     return answerDevice(call, self);
 }
 
@@ -264,119 +271,148 @@ BridgeValue LocalAds::answerDevice(const BridgeCall& call, const std::shared_ptr
 
 BridgeValue LocalAds::answerNetwork(const BridgeCall& call, const std::shared_ptr<BridgeObject>& self) {
     const std::string& name = call.className;
-    const std::string& m = call.method;
     const int owner = self ? self->serial() : 0;
-    const auto idsOf = [&] {
-        const std::lock_guard lock(stateMutex_);
-        return ids_[owner];
-    };
-    const auto remember = [&](std::shared_ptr<BridgeObject> made, std::vector<std::string> ids) {
-        const std::lock_guard lock(stateMutex_);
-        ids_[made->serial()] = std::move(ids);
-        return made;
-    };
+    if (name == "com.pavk.huaweiglue.HuaweiADUtils") return answerHuawei(call, owner);
+    if (name == "com.pavk.tencent.TencentADUtils" || name == "com.pavk.trassion.TrassionADUtils")
+        return answerMadeWithIds(call, owner);
+    if (name == "com.pavk.topon.TopOnADHelper") return answerTopOn(call, owner);
+    if (name.starts_with("plugin.")) return answerPlugin(call, owner);
+    if (name == "sdk.ShareitGame") return answerShareit(call);
+    return {};
+}
 
-    if (name == "com.pavk.huaweiglue.HuaweiADUtils") {
-        const std::string network = "Huawei";
-        if (m == "GetInstance") return bridge::makeObject(name);
-        if (m == "RequestPreloadInter") {
-            const Proxy to = proxy(call, 1);
-            load(owner, InterAd, text(call, 0), report(to, "onAdLoaded"), reportCode(to, "onAdFailed"),
-                 report(to, "onAdClosed"));
-        } else if (m == "RequestPreloadReward") {
-            const Proxy to = proxy(call, 1);
-            load(owner, RewardAd, text(call, 0), report(to, "onRewardedLoaded"), reportCode(to, "onRewardAdFailedToLoad"));
-        } else if (m == "RequestShowBanner") {
-            const Proxy to = proxy(call, 1);
-            showBanner(owner, network, text(call, 0), number(call, 2) == 2, report(to, "onAdLoaded"),
-                       reportCode(to, "onAdFailed"));
-        } else if (m == "RequestShowInter") {
-            show(owner, InterAd, network, {});
-        } else if (m == "RequestShowReward") {
-            const Proxy to = proxy(call, 0);
+std::vector<std::string> LocalAds::idsOf(int owner) {
+    const std::lock_guard lock(stateMutex_);
+    return ids_[owner];
+}
+
+std::shared_ptr<BridgeObject> LocalAds::remember(std::shared_ptr<BridgeObject> made, std::vector<std::string> ids) {
+    const std::lock_guard lock(stateMutex_);
+    ids_[made->serial()] = std::move(ids);
+    return made;
+}
+
+BridgeValue LocalAds::answerHuawei(const BridgeCall& call, int owner) {
+    const std::string& name = call.className;
+    const std::string& m = call.method;
+    const std::string network = "Huawei";
+    if (m == "GetInstance") return bridge::makeObject(name);
+    if (m == "RequestPreloadInter") {
+        const Proxy to = proxy(call, 1);
+        load(owner, InterAd, text(call, 0), report(to, "onAdLoaded"), reportCode(to, "onAdFailed"),
+             report(to, "onAdClosed"));
+    } else if (m == "RequestPreloadReward") {
+        const Proxy to = proxy(call, 1);
+        load(owner, RewardAd, text(call, 0), report(to, "onRewardedLoaded"), reportCode(to, "onRewardAdFailedToLoad"));
+    } else if (m == "RequestShowBanner") {
+        const Proxy to = proxy(call, 1);
+        showBanner(owner, network, text(call, 0), number(call, 2) == 2, report(to, "onAdLoaded"),
+                   reportCode(to, "onAdFailed"));
+    } else if (m == "RequestShowInter") {
+        show(owner, InterAd, network, {});
+    } else if (m == "RequestShowReward") {
+        const Proxy to = proxy(call, 0);
+        show(owner, RewardAd, network,
+             {report(to, "onRewardAdOpened"), report(to, "onRewarded"),
+              [to](bool) { report(to, "onRewardAdClosed")(); }, reportCode(to, "onRewardAdFailedToShow")});
+    }
+    return {};
+    return {};
+}
+
+// Tencent and Trassion are given every unit id when they are made.
+BridgeValue LocalAds::answerMadeWithIds(const BridgeCall& call, int owner) {
+    const std::string& name = call.className;
+    const std::string& m = call.method;
+    const bool tencent = name == "com.pavk.tencent.TencentADUtils";
+    const std::string network = tencent ? "Tencent" : "Trassion";
+    // Made with the ids: banner, interstitial, reward.
+    if (m == "GetInstance") return remember(bridge::makeObject(name), {text(call, 2), text(call, 3), text(call, 4)});
+    const std::vector<std::string> ids = idsOf(owner);
+    const auto id = [&](int index) { return index < static_cast<int>(ids.size()) ? ids[index] : std::string{}; };
+    const std::string interUnit = id(1), rewardUnit = id(2);
+    if (m == "RequestPreloadInter" || m == "RequestPreloadReward") {
+        const bool reward = m == "RequestPreloadReward";
+        const Proxy to = proxy(call, 0);
+        if (tencent)
+            load(owner, reward ? RewardAd : InterAd, id(reward ? 2 : 1), report(to, "onLoaded"), [to](int code) {
+                report(to, "onLoadError", {code, std::string("no fill")})();
+            });
+        else
+            load(owner, reward ? RewardAd : InterAd, id(reward ? 2 : 1), report(to, "onAdLoaded"),
+                 reportCode(to, "onAdFailedToLoad"));
+    } else if (m == "RequestShowBanner") {
+        const Proxy to = tencent ? nullptr : proxy(call, 2);
+        showBanner(owner, network, id(0), number(call, 0) == 0, report(to, "successful"), reportCode(to, "failure"));
+    } else if (m == "RequestHideBanner") {
+        hideBanners(owner);
+    } else if (m == "RequestShowInter") {
+        const Proxy to = tencent ? nullptr : proxy(call, 0);
+        // These two load their next interstitial by themselves, and Trassion its next video too.
+        show(owner, InterAd, network,
+             {report(to, "successful"),
+              {},
+              [=, this](bool) { load(owner, InterAd, interUnit, {}, {}); },
+              reportCode(to, "failure")});
+    } else if (m == "RequestShowReward") {
+        const Proxy to = proxy(call, 0);
+        if (tencent)
             show(owner, RewardAd, network,
-                 {report(to, "onRewardAdOpened"), report(to, "onRewarded"),
-                  [to](bool) { report(to, "onRewardAdClosed")(); }, reportCode(to, "onRewardAdFailedToShow")});
-        }
-        return {};
-    }
-
-    if (name == "com.pavk.tencent.TencentADUtils" || name == "com.pavk.trassion.TrassionADUtils") {
-        const bool tencent = name == "com.pavk.tencent.TencentADUtils";
-        const std::string network = tencent ? "Tencent" : "Trassion";
-        // Made with the ids: banner, interstitial, reward.
-        if (m == "GetInstance") return remember(bridge::makeObject(name), {text(call, 2), text(call, 3), text(call, 4)});
-        const std::vector<std::string> ids = idsOf();
-        const auto id = [&](int index) { return index < static_cast<int>(ids.size()) ? ids[index] : std::string{}; };
-        const std::string interUnit = id(1), rewardUnit = id(2);
-        if (m == "RequestPreloadInter" || m == "RequestPreloadReward") {
-            const bool reward = m == "RequestPreloadReward";
-            const Proxy to = proxy(call, 0);
-            if (tencent)
-                load(owner, reward ? RewardAd : InterAd, id(reward ? 2 : 1), report(to, "onLoaded"),
-                     [to](int code) { report(to, "onLoadError", {code, std::string("no fill")})(); });
-            else
-                load(owner, reward ? RewardAd : InterAd, id(reward ? 2 : 1), report(to, "onAdLoaded"),
-                     reportCode(to, "onAdFailedToLoad"));
-        } else if (m == "RequestShowBanner") {
-            const Proxy to = tencent ? nullptr : proxy(call, 2);
-            showBanner(owner, network, id(0), number(call, 0) == 0, report(to, "successful"), reportCode(to, "failure"));
-        } else if (m == "RequestHideBanner") {
-            hideBanners(owner);
-        } else if (m == "RequestShowInter") {
-            const Proxy to = tencent ? nullptr : proxy(call, 0);
-            // These two load their next interstitial by themselves, and Trassion its next video too.
-            show(owner, InterAd, network,
-                 {report(to, "successful"), {}, [=, this](bool) { load(owner, InterAd, interUnit, {}, {}); },
-                  reportCode(to, "failure")});
-        } else if (m == "RequestShowReward") {
-            const Proxy to = proxy(call, 0);
-            if (tencent)
-                show(owner, RewardAd, network,
-                     {report(to, "onAdShow"), {}, [to](bool earned) { report(to, "onAdClose", {earned})(); },
-                      [to](int) { report(to, "onAdClose", {false})(); }});
-            else
-                show(owner, RewardAd, network,
-                     {report(to, "successful"), report(to, "userEarnedReward"),
-                      [=, this](bool) { load(owner, RewardAd, rewardUnit, {}, {}); }, reportCode(to, "failure")});
-        }
-        return {};
-    }
-
-    if (name == "com.pavk.topon.TopOnADHelper") {
-        const std::string network = "TopOn";
-        if (m == "GetInstance") return bridge::makeObject(name);
-        if (m == "RequestPreloadInter" || m == "RequestPreloadReward") {
-            const Proxy to = proxy(call, 1);
-            load(owner, m == "RequestPreloadReward" ? RewardAd : InterAd, text(call, 0), report(to, "onAdLoaded"),
-                 reportCodeText(to, "onAdLoadFail"));
-        } else if (m == "isRewardReady") {
-            return isLoaded(owner, RewardAd);
-        } else if (m == "RequestShowBanner") {
-            const Proxy to = proxy(call, 3);
-            showBanner(owner, network, text(call, 0), number(call, 1) == 0, report(to, "onBannerLoaded"),
-                       reportCodeText(to, "onBannerFailed"));
-        } else if (m == "RequestHideBanner") {
-            hideBanners(owner);
-        } else if (m == "RequestShowInter") {
-            const Proxy to = proxy(call, 0);
-            show(owner, InterAd, network,
-                 {report(to, "onAdShow"), {}, [to](bool) { report(to, "onAdClose")(); },
-                  reportCodeText(to, "onAdVideoError")});
-        } else if (m == "RequestShowReward") {
-            const Proxy to = proxy(call, 1);
+                 {report(to, "onAdShow"),
+                  {},
+                  [to](bool earned) { report(to, "onAdClose", {earned})(); },
+                  [to](int) { report(to, "onAdClose", {false})(); }});
+        else
             show(owner, RewardAd, network,
-                 {report(to, "onAdVideoStart"), report(to, "onReward"),
-                  [to](bool) {
-                      report(to, "onAdVideoEnd")();
-                      report(to, "onAdClose")();
-                  },
-                  reportCodeText(to, "onAdVideoError")});
-        }
-        return {};
+                 {report(to, "successful"), report(to, "userEarnedReward"),
+                  [=, this](bool) { load(owner, RewardAd, rewardUnit, {}, {}); }, reportCode(to, "failure")});
     }
+    return {};
+    return {};
+}
 
-    // The in-process plugin: one object per ad, with the callbacks it was made with.
+BridgeValue LocalAds::answerTopOn(const BridgeCall& call, int owner) {
+    const std::string& name = call.className;
+    const std::string& m = call.method;
+    const std::string network = "TopOn";
+    if (m == "GetInstance") return bridge::makeObject(name);
+    if (m == "RequestPreloadInter" || m == "RequestPreloadReward") {
+        const Proxy to = proxy(call, 1);
+        load(owner, m == "RequestPreloadReward" ? RewardAd : InterAd, text(call, 0), report(to, "onAdLoaded"),
+             reportCodeText(to, "onAdLoadFail"));
+    } else if (m == "isRewardReady") {
+        return isLoaded(owner, RewardAd);
+    } else if (m == "RequestShowBanner") {
+        const Proxy to = proxy(call, 3);
+        showBanner(owner, network, text(call, 0), number(call, 1) == 0, report(to, "onBannerLoaded"),
+                   reportCodeText(to, "onBannerFailed"));
+    } else if (m == "RequestHideBanner") {
+        hideBanners(owner);
+    } else if (m == "RequestShowInter") {
+        const Proxy to = proxy(call, 0);
+        show(owner, InterAd, network,
+             {report(to, "onAdShow"),
+              {},
+              [to](bool) { report(to, "onAdClose")(); },
+              reportCodeText(to, "onAdVideoError")});
+    } else if (m == "RequestShowReward") {
+        const Proxy to = proxy(call, 1);
+        show(owner, RewardAd, network,
+             {report(to, "onAdVideoStart"), report(to, "onReward"),
+              [to](bool) {
+                  report(to, "onAdVideoEnd")();
+                  report(to, "onAdClose")();
+              },
+              reportCodeText(to, "onAdVideoError")});
+    }
+    return {};
+    return {};
+}
+
+// The in-process plugin: one object per ad, with the callbacks it was made with.
+BridgeValue LocalAds::answerPlugin(const BridgeCall& call, int owner) {
+    const std::string& name = call.className;
+    const std::string& m = call.method;
     if (name == "plugin.MobileAds") {
         if (m == "initialize") post(report(proxy(call, 0), "onInitialized"));
         return {};
@@ -389,7 +425,7 @@ BridgeValue LocalAds::answerNetwork(const BridgeCall& call, const std::shared_pt
             events_[made->serial()] = proxy(call, banner ? 2 : 1);
             return made;
         }
-        const std::vector<std::string> ids = idsOf();
+        const std::vector<std::string> ids = idsOf(owner);
         const std::string unitId = ids.empty() ? std::string{} : ids[0];
         const Proxy to = [&] {
             const std::lock_guard lock(stateMutex_);
@@ -411,39 +447,46 @@ BridgeValue LocalAds::answerNetwork(const BridgeCall& call, const std::shared_pt
         } else if (m == "show") {
             show(owner, format, "Google",
                  {report(to, "onOpening"), reward ? report(to, "onEarnedReward") : nullptr,
-                  [to](bool) { report(to, "onClosed")(); },
-                  reward ? reportCode(to, "onFailedToShow") : nullptr});
+                  [to](bool) { report(to, "onClosed")(); }, reward ? reportCode(to, "onFailedToShow") : nullptr});
         }
         return {};
     }
 
-    // The other SDK keeps its ads to itself and is asked by unit id.
-    if (name == "sdk.ShareitGame") {
-        const std::string network = "SHAREit";
-        if (m == "loadRewardedAd") {
-            load(0, RewardAd, text(call, 0), {}, {});
-        } else if (m == "loadInterstitialAd") {
-            load(0, InterAd, text(call, 0), {}, {});
-        } else if (m == "isRewardedAdReady") {
-            return isLoaded(0, RewardAd);
-        } else if (m == "isInterstitialAdReady") {
-            return isLoaded(0, InterAd);
-        } else if (m == "showBanner") {
-            showBanner(0, network, text(call, 0), number(call, 1) == 1, {}, {});
-        } else if (m == "hiddenBannerAd") {
-            hideBanners(0);
-        } else if (m == "showInterstitialAd" || m == "showRewardedAd") {
-            const bool reward = m == "showRewardedAd";
-            const std::string unitId = text(call, 0);
-            const Proxy to = proxy(call, 1);
-            const std::string source = "local";
-            show(0, reward ? RewardAd : InterAd, network,
-                 {report(to, "onAdImpression", {unitId, source}), reward ? report(to, "onAdRewarded", {unitId, source}) : nullptr,
-                  [to, unitId, source](bool earned) { report(to, "onAdClosed", {unitId, source, earned})(); },
-                  [to, unitId](int code) { report(to, "onAdShowFailed", {unitId, code, std::string("no ad")})(); }});
-        }
-        return {};
+    return {};
+}
+
+// The other SDK keeps its ads to itself and is asked by unit id.
+BridgeValue LocalAds::answerShareit(const BridgeCall& call) {
+    const std::string& m = call.method;
+    const std::string network = "SHAREit";
+    if (m == "loadRewardedAd") {
+        load(0, RewardAd, text(call, 0), {}, {});
+    } else if (m == "loadInterstitialAd") {
+        load(0, InterAd, text(call, 0), {}, {});
+    } else if (m == "isRewardedAdReady") {
+        return isLoaded(0, RewardAd);
+    } else if (m == "isInterstitialAdReady") {
+        return isLoaded(0, InterAd);
+    } else if (m == "showBanner") {
+        showBanner(0, network, text(call, 0), number(call, 1) == 1, {}, {});
+    } else if (m == "hiddenBannerAd") {
+        hideBanners(0);
+    } else if (m == "showInterstitialAd" || m == "showRewardedAd") {
+        const bool reward = m == "showRewardedAd";
+        const std::string unitId = text(call, 0);
+        const Proxy to = proxy(call, 1);
+        const std::string source = "local";
+        show(0, reward ? RewardAd : InterAd, network,
+             {report(to, "onAdImpression", {unitId, source}),
+              reward ? report(to, "onAdRewarded", {unitId, source}) : nullptr,
+              [to, unitId, source](bool earned) {
+                  report(to, "onAdClosed", {unitId, source, earned})();
+              },
+              [to, unitId](int code) {
+                  report(to, "onAdShowFailed", {unitId, code, std::string("no ad")})();
+              }});
     }
+    return {};
     return {};
 }
 

@@ -86,6 +86,15 @@ private:
 
     BridgeValue answerNetwork(const BridgeCall& call, const std::shared_ptr<BridgeObject>& self);
     BridgeValue answerDevice(const BridgeCall& call, const std::shared_ptr<BridgeObject>& self);
+    // Each network in its own words. `owner` is the serial of the network's object, 0 for a class.
+    BridgeValue answerHuawei(const BridgeCall& call, int owner);
+    BridgeValue answerMadeWithIds(const BridgeCall& call, int owner);
+    BridgeValue answerTopOn(const BridgeCall& call, int owner);
+    BridgeValue answerPlugin(const BridgeCall& call, int owner);
+    BridgeValue answerShareit(const BridgeCall& call);
+    /// The unit ids that a network's object was made with.
+    std::vector<std::string> idsOf(int owner);
+    std::shared_ptr<BridgeObject> remember(std::shared_ptr<BridgeObject> made, std::vector<std::string> ids);
 
     void post(std::function<void()> job);
     void work();

@@ -1,9 +1,5 @@
 #include "platform/SocialNetwork.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -46,22 +42,6 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
 
-class NetworkLock {
-public:
-    explicit NetworkLock(const std::string& path)
-        : descriptor(path.empty() ? -1 : ::open((path + ".lock").c_str(), O_RDWR | O_CREAT, 0644)) {
-        if (descriptor >= 0) ::flock(descriptor, LOCK_EX);
-    }
-    ~NetworkLock() {
-        if (descriptor >= 0) ::close(descriptor);
-    }
-    NetworkLock(const NetworkLock&) = delete;
-    NetworkLock& operator=(const NetworkLock&) = delete;
-
-private:
-    int descriptor;
-};
-
 // The picture
 
 struct Rgb {
@@ -77,7 +57,7 @@ float ellipse(float x, float y, float cx, float cy, float rx, float ry) {
 
 }  // namespace
 
-SocialAnswer LocalSocialNetwork::picture(std::string_view id) {
+SocialAnswer LocalSocialNetwork::picture(std::string_view id, std::size_t place) {
     const std::size_t seed = std::hash<std::string_view>{}(id);
     static constexpr std::array<Rgb, 6> backgrounds{{{0.35f, 0.75f, 0.80f},
                                                      {0.98f, 0.70f, 0.30f},
@@ -86,7 +66,7 @@ SocialAnswer LocalSocialNetwork::picture(std::string_view id) {
                                                      {0.95f, 0.55f, 0.55f},
                                                      {0.45f, 0.60f, 0.95f}}};
     static constexpr std::array<Rgb, 3> furs{{{0.48f, 0.29f, 0.15f}, {0.60f, 0.38f, 0.18f}, {0.36f, 0.22f, 0.13f}}};
-    const Rgb sky = backgrounds[seed % backgrounds.size()], fur = furs[seed / 7 % furs.size()];
+    const Rgb sky = backgrounds[place % backgrounds.size()], fur = furs[seed / 7 % furs.size()];
     const Rgb skin{0.96f, 0.80f, 0.62f}, eye{0.16f, 0.10f, 0.07f}, white{1, 1, 1};
     const bool winks = seed / 31 % 5 == 0;
 
@@ -167,7 +147,7 @@ SocialCall LocalSocialNetwork::later(std::function<void(SocialAnswer&)> work) {
 
 void LocalSocialNetwork::poll() {
     for (const auto& call : std::exchange(pending, {})) {
-        const NetworkLock lock(networkFile);
+        const SharedFileLock lock(networkFile);
         call->work(*call->answer);
         call->answer->done = true;
     }
@@ -184,7 +164,8 @@ std::vector<SocialProfile> LocalSocialNetwork::profiles() const {
 SocialCall LocalSocialNetwork::createProfile(std::string_view name) {
     return later([this, name = trimmed(name)](SocialAnswer& answer) {
         json network = load();
-        if (name.empty() || name.size() > longestName) return void(answer.error = "A name of 1 to 24 letters is needed");
+        if (name.empty() || name.size() > longestName)
+            return void(answer.error = "A name of 1 to 24 letters is needed");
         for (const json& profile : network["profiles"])
             if (profile.value("name", "") == name) return void(answer.error = "That name is taken");
         const json profile = {{"id", newId()}, {"name", name}, {"score", 0}};
@@ -228,8 +209,11 @@ SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view p
 
         const auto reply = [&](const json& body) { answer.body = body.dump(); };
         if (method == "GET" && edge == "picture") {
-            if (!profileOf(network, node)) return void(answer.error = "There is no such profile");
-            answer = picture(node);
+            const json& profiles = network["profiles"];
+            const auto found = std::find_if(profiles.begin(), profiles.end(),
+                                            [&](const json& profile) { return profile.value("id", "") == node; });
+            if (found == profiles.end()) return void(answer.error = "There is no such profile");
+            answer = picture(node, static_cast<std::size_t>(found - profiles.begin()));
             return;
         }
         if (method == "GET" && node == appId && edge == "scores") {
@@ -241,7 +225,16 @@ SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view p
                              [](const json& a, const json& b) { return a["score"] > b["score"]; });
             return reply({{"data", rows}});
         }
+        if (method == "GET" && node == "fql") {
+            // The friends who play: every other profile of this computer.
+            json rows = json::array();
+            for (const json& profile : network["profiles"])
+                if (profile.value("id", "") != user)
+                    rows.push_back({{"uid", profile["id"]}, {"name", profile["name"]}, {"pic_square", ""}});
+            return reply({{"data", rows}});
+        }
         if (method == "GET" && node == user && edge.empty()) {
+            // A profile of this computer has no birthday: the field is simply not in the answer.
             if (query.find("fields=scores") != std::string_view::npos)
                 return reply({{"scores", {{"data", {{{"score", me->value("score", 0)}}}}}}});
             return reply({{"id", user}, {"name", me->value("name", "")}});
@@ -257,7 +250,8 @@ SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view p
             if (!keep(network)) return void(answer.error = "Not kept");
             return reply({{"success", true}});
         }
-        if (edge == "achievements") return reply(method == "GET" ? json{{"data", json::array()}} : json{{"success", true}});
+        if (edge == "achievements")
+            return reply(method == "GET" ? json{{"data", json::array()}} : json{{"success", true}});
         answer.error = "The network has no such path";
     });
 }

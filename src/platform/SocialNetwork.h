@@ -71,14 +71,15 @@ public:
     SocialCall createProfile(std::string_view name) override;
     SocialCall logIn(std::string_view id) override;
     void logOut() override;
-    SocialCall graph(std::string_view method, std::string_view path, const SocialForm& form) override;
+    SocialCall graph(std::string_view method, std::string_view path, const SocialForm& form = {}) override;
     SocialCall appRequest(const std::vector<std::string>& to, std::string_view message) override;
     SocialCall feed(std::string_view text) override;
     void poll() override;
     bool busy() const override { return !pending.empty(); }
 
-    /// The picture of a profile, drawn from its id: 64 by 64.
-    static SocialAnswer picture(std::string_view id);
+    /// The picture of a profile, 64 by 64: its background follows its place among the profiles, so that neighbours
+    /// differ, and the rest its id.
+    static SocialAnswer picture(std::string_view id, std::size_t place);
 
 private:
     struct Pending;

@@ -8,8 +8,8 @@
 #include "progress/StoredKeys.h"
 #include "shop/ShopManagerFull.h"
 #include "shop/Wardrobe.h"
-#include "ui/LanguageManager.h"
 #include "ui/LanguageCodes.h"
+#include "ui/LanguageManager.h"
 #include "ui/Spinner.h"
 
 namespace {
@@ -84,8 +84,8 @@ void adoptCloudCopy() {
 
     // The player's own levels; levels past the cloud's list keep their local values.
     LevelEntries entries = S::allLevels;
-    const auto own = std::ranges::find(Social::ListaStructPrijatelja, Social::User,
-                                       &Social::StrukturaPrijatelja::PrijateljID);
+    const auto own =
+        std::ranges::find(Social::ListaStructPrijatelja, Social::User, &Social::StrukturaPrijatelja::PrijateljID);
     if (own != Social::ListaStructPrijatelja.end()) {
         Social::indexUListaStructPrijatelja = static_cast<int>(own - Social::ListaStructPrijatelja.begin());
         const std::size_t count = std::min({own->scores.size(), own->stars.size(), std::size_t{levelCount}});
@@ -115,8 +115,8 @@ void adoptCloudCopy() {
 }  // namespace
 
 void StagesParser::CompareScores() {
-    const bool adopt = Social::User != lastLoggedUser || lastLoggedUser.empty() ||
-                       store().getInt(StoredKeys::loggedOut, 0) == 1;
+    const bool adopt =
+        Social::User != lastLoggedUser || lastLoggedUser.empty() || store().getInt(StoredKeys::loggedOut, 0) == 1;
     if (adopt) adoptCloudCopy();
 
     FacebookManager& social = *Social::FacebookObject;
@@ -141,7 +141,8 @@ void StagesParser::ObrisiProgresNaLogOut() {
     if (shop) shop->OcistiMajmuna();
 
     // The chest timer, the daily streak and the tutorial outlive the player's progress.
-    const int streak = store().getInt(StoredKeys::streakDay, 0), quitTimeSet = store().getInt(StoredKeys::quitTimeIsSet, 0);
+    const int streak = store().getInt(StoredKeys::streakDay, 0),
+              quitTimeSet = store().getInt(StoredKeys::quitTimeIsSet, 0);
     const float chest = store().getFloat(StoredKeys::chestSeconds, 0);
     const std::string quitTime = store().getString(StoredKeys::quitTime);
     const std::optional<std::string> tutorial =

@@ -6,6 +6,7 @@
 #include "progress/RacunanjeVremena.h"
 #include "progress/SetRandomStarsManager.h"
 #include "progress/StagesParser.h"
+#include "progress/TimeManager.h"
 #include "progress/TimeReward.h"
 
 void addProgressTypes(TypeTable& types) {
@@ -14,5 +15,6 @@ void addProgressTypes(TypeTable& types) {
     types.add<RacunanjeVremena>("RacunanjeVremena");
     types.add<SetRandomStarsManager>("SetRandomStarsManager");
     types.add<StagesParser>("StagesParser");
+    types.add<TimeManager>("TimeManager");
     types.add<TimeReward>("TimeReward");
 }

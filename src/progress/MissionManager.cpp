@@ -73,4 +73,20 @@ void MissionManager::OdrediIkoniceNaMapi(int level) {
         setLabel(popup, fmt::format("Text/Mission {}", slot + 1), lines[slot]);
         ++slot;
     }
+    centreRows(popup, slot);
+}
+
+void MissionManager::centreRows(const Object& popup, int rows) {
+    // The rows stand one spacing apart from the top slot down; fewer than three move to the middle of the three.
+    const Object& icons = popup.at("Mission Icons");
+    const float spacing = icons.at("Mission 1").localPosition().y - icons.at("Mission 2").localPosition().y;
+    const float drop = static_cast<float>(slotCount - rows) * spacing / 2;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const std::string name = fmt::format("Mission {}", slot + 1);
+        for (Object* row : {&icons.at(name), &popup.at("Text").at(name)}) {
+            Vec3 position = row->localPosition();
+            position.y = static_cast<float>(1 - slot) * spacing - drop;
+            row->setLocalPosition(position);
+        }
+    }
 }

@@ -80,6 +80,8 @@ private:
     /// "Determine the icons on the map", and those of the run.
     static void OdrediIkoniceNaMapi(int level);
     static void OdrediIkonice(int level);
+    /// Moves the popup's rows so that the `rows` in use stand in the middle of the space of all the slots.
+    static void centreRows(const Object& popup, int rows);
 
     /// "Active mission icon" of each slot of the map's popup.
     static inline std::array<Ref<Renderer>, slotCount> aktivnaIkonicaMisija;

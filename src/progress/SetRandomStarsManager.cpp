@@ -19,10 +19,16 @@ void SetRandomStarsManager::onStart() {
 }
 
 void SetRandomStarsManager::GoBack() {
+    // A bonus level pays its chest, whatever the run's stars.
+    const Manage* manage = StagesParser::bonusLevel ? nullptr : &get<Manage>();
+    storeResult(manage ? manage->starsGained : 0, Manage::points);
+}
+
+void SetRandomStarsManager::storeResult(int stars, int points) {
     if (StagesParser::bonusLevel) {
         Progress::winChest(currSet, StagesParser::bonusID);
         Progress::markChanged();
-    } else if (storeLevelResult({currSet, currStage, get<Manage>().starsGained, Manage::points})) {
+    } else if (storeLevelResult({currSet, currStage, stars, points})) {
         if (StagesParser::lastUnlockedWorldIndex == worldCount - 1) extendOwnCloudScores();
     }
     StagesParser::saving = true;

@@ -7,6 +7,8 @@ class SetRandomStarsManager : public Component {
 public:
     /// Stores the run's result and opens what it has earned; ends by setting `StagesParser::saving`.
     void GoBack();
+    /// The same for a manager that counts its own stars and points.
+    void storeResult(int stars, int points);
     /// The player's cloud record may be older than the last world, and have no scores for it.
     static void extendOwnCloudScores();
 

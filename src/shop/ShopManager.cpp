@@ -179,8 +179,9 @@ std::string ShopManager::RaycastFunction(Vec2 screenPoint) const { return ownCam
 
 void ShopManager::onUpdate() {
     if (!shopHolder->active()) {
+        // A drag that the closing cut short is over: the next release, on another card or none, starts no glide.
         capture_.reset();
-        released = false;
+        released = moved = false;
         return;
     }
     if (!capture_) capture_.emplace();

@@ -141,6 +141,8 @@ public:
     std::vector<Color> TShirtColors;
     /// The prices to pay, by item; "" for an item without one.
     std::vector<std::string> CoinsHats, CoinsShirts, CoinsBackPacks, CoinsPowerUps;
+    /// "Banana price": what the catalogue asks for a banana; "" until a sound catalogue was read.
+    std::string cenaBanana;
 
 private:
     /// One category's share of the fields, so that each rule is written once.

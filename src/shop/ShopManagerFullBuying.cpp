@@ -97,7 +97,8 @@ void ShopManagerFull::KupiMagnet() { buyPowerUp(Magnet); }
 void ShopManagerFull::KupiShield() { buyPowerUp(Shield); }
 
 void ShopManagerFull::KupiBananu() {
-    if (!pay(StagesParser::bananaCost)) return;
+    // Without a sound catalogue the card shows no price, so none is taken.
+    if (cenaBanana.empty() || !pay(StagesParser::bananaCost)) return;
     Progress::addBananas(1);
     showPurchase(ShopPaths::bananaCounter);
 }

@@ -35,6 +35,7 @@ Routine ShopManagerFull::ParsirajImenaItemaIzRadnje() {
     const std::vector<CatalogueEntry> catalogue = loadCatalogue(LanguageManager::chosenLanguage);
     for (const Category category : Wardrobe::categories) readWardrobe(shelf(category), {});
     CoinsPowerUps.clear();
+    cenaBanana.clear();
     unlockItems();
     openShelf().evaluated = notEvaluated;
     if (std::ssize(catalogue) != BrojItemaShop + powerUpCount + 1) co_return;
@@ -82,6 +83,7 @@ void ShopManagerFull::readBanana(const CatalogueEntry& entry) {
     const auto price = parseFloat(entry.priceToPay());
     if (entry.kategorija != "Banana" || !price) return;
     const bool discounted = parseInt(entry.popust).value_or(0) > 0;
+    cenaBanana = entry.priceToPay();
     StagesParser::bananaCost = static_cast<int>(*price);
     showPrice(*ShopBanana, std::to_string(StagesParser::bananaCost), discounted);
     showBadge(ShopBanana->at("Popust"), discounted, entry.popust + "%", entry.popust + "%");

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Type.h"
 #include "ui/DontDestroyOnLoad.h"
+#include "ui/EventSystem.h"
+#include "ui/FlyMouseInputModule.h"
 #include "ui/LanguageManager.h"
 #include "ui/Loading.h"
 #include "ui/Pinned.h"
@@ -15,6 +17,11 @@
 void addUiTypes(TypeTable& types) {
     addWidgetTypes(types);
     types.add<DontDestroyOnLoad>("DontDestroyOnLoad");
+    types.add<EventSystem>("EventSystem");
+    types.add<Button>("Button");
+    types.add<PointerInputModule>("PointerInputModule");
+    types.add<FlyMouse>("FlyMouse");
+    types.add<FlyMouseInputModule>("FlyMouseInputModule");
     types.add<Loading>("Loading");
     types.add<Pinned>("Pinned");
     types.add<PrepareScript>("PrepareScript");

@@ -90,6 +90,30 @@ std::string LanguageManager::LoadingTip1 = "Don't miss Tips and Tricks in the Lo
 std::string LanguageManager::LoadingTip2 = "Want to keep playing? Spend one of your bananas to continue running.";
 std::string LanguageManager::LoadingTip3 = "Jump on enemies' heads to knock'em out.";
 std::string LanguageManager::FrozenIsland = "Frozen Island";
+std::string LanguageManager::SignInHere = "Sign in on this computer";
+std::string LanguageManager::ProfilesStayHere =
+    "Profiles live on this computer only. No password; nothing is sent anywhere.";
+std::string LanguageManager::NoProfilesYet = "Nobody has a profile on this computer yet. Make the first one!";
+std::string LanguageManager::NewProfile = "New profile";
+std::string LanguageManager::YourName = "Your name";
+std::string LanguageManager::NameTaken = "That name is taken";
+std::string LanguageManager::NameNeeded = "Choose a name of 1 to 24 letters";
+std::string LanguageManager::InviteFriends = "Invite friends";
+std::string LanguageManager::InviteToPlay = "Invite them to play? Each friend earns you {} coins.";
+std::string LanguageManager::NobodyToInvite =
+    "Nobody else has a profile on this computer yet. Friends who make one can play with you.";
+std::string LanguageManager::PostGoesHere = "The post goes to your page on this computer.";
+std::string LanguageManager::OnlyOnThisComputer = "On this computer only: nothing is sent anywhere.";
+std::string LanguageManager::YouLikeThePage = "You like the page of {} on this computer.";
+std::string LanguageManager::AdNotice = "A pretend ad of our own. No ad network is connected.";
+std::string LanguageManager::AdBannerNotice = "AD  ·  a pretend banner of our own  ·  no ad network is connected";
+std::string LanguageManager::Advertisement = "Advertisement";
+std::string LanguageManager::AdVideoHeadline = "Banana Juice, the Jungle's Finest!";
+std::string LanguageManager::AdPromoHeadline = "Visit Marrowvale's Six Islands!";
+std::string LanguageManager::PretendVideo = "pretend video";
+std::string LanguageManager::PretendAd = "pretend ad";
+std::string LanguageManager::RewardIn = "Reward in {} s · closing now gives nothing";
+std::string LanguageManager::ClosesIn = "Closes by itself in {} s";
 
 void LanguageManager::onAwake() {
     object().setName("LanguageManager");
@@ -105,9 +129,14 @@ void LanguageManager::RefreshTexts() {
     readTexts(Resources::text("xmls/inGameText/Language" + chosenLanguage));
 }
 
+std::string LanguageManager::fillIn(std::string text, std::string_view value) {
+    if (const auto place = text.find("{}"); place != std::string::npos) text.replace(place, 2, value);
+    return text;
+}
+
 void LanguageManager::readTexts(const Element& root) {
     // clang-format off
-    static constexpr std::array<std::string*, 84> byPosition = {
+    static constexpr std::array<std::string*, 106> byPosition = {
         &Collect, &LogIn, &Free, &Coins, &Music,
         &Sound, &Language, &Settings, &ResetProgress, &ResetTutorials,
         &LogOut, &Leaderboard, &InviteAndEarn, &InviteFriendsAndEarn, &FreeCoins,
@@ -124,7 +153,12 @@ void LanguageManager::readTexts(const Element& root) {
         &Ok, &Reward, &DailyReward, &Day, &Play,
         &Marrowvale, &SavannaIsland, &JungleIsland, &TempleIsland, &VolcanoIsland,
         &Completed, &Share, &FollowUsOnFacebook, &LoadingTip1, &LoadingTip2,
-        &LoadingTip3, nullptr, nullptr, &FrozenIsland,
+        &LoadingTip3, nullptr, nullptr, &FrozenIsland, &SignInHere,
+        &ProfilesStayHere, &NoProfilesYet, &NewProfile, &YourName, &NameTaken,
+        &NameNeeded, &InviteFriends, &InviteToPlay, &NobodyToInvite, &PostGoesHere,
+        &OnlyOnThisComputer, &YouLikeThePage, &AdNotice, &AdBannerNotice, &Advertisement,
+        &AdVideoHeadline, &AdPromoHeadline, &PretendVideo, &PretendAd, &RewardIn,
+        &ClosesIn,
     };
     // clang-format on
 

@@ -54,6 +54,18 @@ public:
     /// The six islands. The first is also the game's short title.
     static std::string Marrowvale, SavannaIsland, JungleIsland, TempleIsland, VolcanoIsland, FrozenIsland;
 
+    /// The dialogs of this computer's social network. In `InviteToPlay` and `YouLikeThePage` "{}" stands for the
+    /// reward and the page.
+    static std::string SignInHere, ProfilesStayHere, NoProfilesYet, NewProfile, YourName, NameTaken, NameNeeded,
+        InviteFriends, InviteToPlay, NobodyToInvite, PostGoesHere, OnlyOnThisComputer, YouLikeThePage;
+
+    /// The cards that stand in for ads. In `RewardIn` and `ClosesIn` "{}" stands for the seconds left.
+    static std::string AdNotice, AdBannerNotice, Advertisement, AdVideoHeadline, AdPromoHeadline, PretendVideo, PretendAd,
+        RewardIn, ClosesIn;
+
+    /// `text` with its first "{}" replaced by `value`.
+    static std::string fillIn(std::string text, std::string_view value);
+
 private:
     void onAwake() override;
 };

@@ -17,6 +17,7 @@ constexpr std::size_t longestText = 254;
 void OnScreenKeyboard::open(std::string text) {
     text_ = std::move(text);
     status_ = Status::Open;
+    capture_.emplace();
     show();
     openPopup(object());
     Application::setTextEntry(true);
@@ -24,11 +25,12 @@ void OnScreenKeyboard::open(std::string text) {
 
 void OnScreenKeyboard::onUpdate() {
     if (status_ != Status::Open) return;
-    if (!input().typed.empty()) type(input().typed);
-    if (input().keyDown(Key::Backspace)) eraseLast();
-    if (input().keyUp(Key::Enter)) return close(Status::Done);
-    if (input().keyUp(Key::Back)) return close(Status::Cancelled);
-    if (!taps_.update()) return;
+    const InputState& in = capture_->state();
+    if (!in.typed.empty()) type(in.typed);
+    if (in.keyDown(Key::Backspace)) eraseLast();
+    if (in.keyUp(Key::Enter)) return close(Status::Done);
+    if (in.keyUp(Key::Back)) return close(Status::Cancelled);
+    if (!taps_.update(in)) return;
 
     const auto click = PlaySounds::Play_Button_OpenLevel;
     dispatchTap(taps_.releasedItem, {
@@ -42,6 +44,7 @@ void OnScreenKeyboard::onUpdate() {
 void OnScreenKeyboard::onDisable() {
     if (status_ != Status::Open) return;
     status_ = Status::Cancelled;
+    capture_.reset();
     Application::setTextEntry(false);
 }
 
@@ -62,6 +65,7 @@ void OnScreenKeyboard::show() const {
 
 void OnScreenKeyboard::close(Status status) {
     status_ = status;
+    capture_.reset();
     taps_.cancel();
     closePopup(object());
     Application::setTextEntry(false);

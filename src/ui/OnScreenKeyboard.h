@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/input/Input.h"
 #include "ui/TapTracker.h"
 
-/// A popup in which one line is typed, on its own keys or on real ones: the prefab "ui/Keyboard".
+/// A popup in which one line is typed, on its own keys or on real ones: the prefab "ui/Keyboard". While it is open it
+/// has the player's input to itself.
 class OnScreenKeyboard : public Component {
 public:
     enum class Status { Cancelled, Open, Done };
@@ -25,6 +28,7 @@ private:
     void close(Status status);
 
     TapTracker taps_;
+    std::optional<InputCapture> capture_;
     Status status_ = Status::Cancelled;
     std::string text_;
 };

@@ -6,11 +6,13 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 
-bool TapTracker::update() {
-    if (input().pointerDown) press(input().pointer);
-    if (input().pointerUp) return release(input().pointer);
+bool TapTracker::update() { return update(input()); }
+
+bool TapTracker::update(const InputState& state) {
+    if (state.pointerDown) press(state.pointer);
+    if (state.pointerUp) return release(state.pointer);
     // A dialog over the game has taken the release.
-    if (!input().pointerHeld) cancel();
+    if (!state.pointerHeld) cancel();
     return false;
 }
 

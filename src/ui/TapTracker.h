@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 
 class BoxCollider;
 
@@ -28,6 +29,8 @@ public:
 
     /// Call it every frame. True in the frame of a release on the name that was pressed, within the rules' limits.
     bool update();
+    /// The same for a dialog that has captured the input.
+    bool update(const InputState& state);
     /// Forgets the press, and gives its object its scale back.
     void cancel();
     /// The name of the collider at a screen point, or "".

@@ -13,6 +13,7 @@
 #include "gameplay/SlotProperties.h"
 #include "progress/Levels.h"
 #include "progress/MissionManager.h"
+#include "progress/StagesParser.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -184,6 +185,40 @@ TEST_P(CourseTest, AHeroLeftAloneNeverFinishesALevelAfterTheThirdAndStaysInView)
             driver.run(0.25f);
         }
         EXPECT_NE(hero.state, MonkeyController2D::State::completed);
+    }
+}
+
+// Wherever a death in the air comes, the fall ends on a floor, and after a continue there is a way on.
+TEST_P(CourseTest, AContinueAfterAFallAnywhereFindsAWayOn) {
+    MissionManager::NumberOfQuests = 1000;
+    StagesParser::currentBananas = 1000;
+    MonkeyController2D& hero = *MonkeyController2D::Instance();
+    hero.invincible = true;
+    const LevelFactory& factory = *LevelFactory::instance;
+    RandomStream random;
+    for (int fall = 0; fall < 16; ++fall) {
+        {
+            // The pilot lets go of the pointer when it is done.
+            Autopilot pilot(driver);
+            pilot.playFor(random.range(1.f, 6.f));
+            for (int beat = 0; beat < 100 && !(hero.inAir && hero.state == MonkeyController2D::State::jumped); ++beat)
+                pilot.playFor(0.1f);
+        }
+        const float x = hero.object().position().x;
+        std::string chunk;
+        for (const auto& laid : factory.prefaboviUIgri)
+            if (laid && laid->object().position().x <= x) chunk = laid->name();
+        hero.majmunUtepanULetu();
+        ASSERT_TRUE(driver.runUntil([&] { return driver.reach("Button Play_Revive").has_value(); }, 10))
+            << "no floor under a fall at " << x << " in " << chunk;
+        driver.tap("Button Play_Revive");
+        ASSERT_FALSE(hero.isOutOfPlay());
+        Autopilot pilot(driver);
+        pilot.playFor(4);
+        hero.invincible = true;
+        pilot.playFor(8);
+        ASSERT_FALSE(hero.isOutOfPlay()) << "after a fall at " << x << " in " << chunk;
+        EXPECT_GT(hero.object().position().x, x + 40) << "held up after a fall at " << x << " in " << chunk;
     }
 }
 

@@ -127,6 +127,38 @@ TEST_F(OlderHeroTest, DiesWithoutAContinueAndFinishesWithoutADance) {
     }
 }
 
+TEST_F(OlderHeroTest, HangsOnTheGamesLianaUntilAPressOnTheRight) {
+    for (const std::string_view stage : bothHeroes) {
+        SCOPED_TRACE(stage);
+        begin(stage, R"(<use prefab="props/Liana" at="20 12"/>)");
+        ASSERT_TRUE(passes(13));
+        driver.press({900, 400});
+        ASSERT_TRUE(driver.runUntil([&] { return hero->state == State::lijana; }, 2));
+        driver.release();
+        step(120);
+        EXPECT_EQ(hero->state, State::lijana);
+        driver.press({900, 400});
+        step(2);
+        driver.release();
+        EXPECT_EQ(hero->state, State::jumped);
+        EXPECT_GT(hero->body().velocity().y, 10);
+        ASSERT_TRUE(driver.runUntil([&] { return hero->state == State::running; }, 5));
+    }
+}
+
+TEST_F(OlderHeroTest, TheModelsClimbingEventLiftsTheHeroOntoALedge) {
+    begin(backup);
+    hero->state = State::idle;
+    step(10);
+    const Vec2 start = hero->object().position();
+    // The event of the hero model's clip, which only the older heroes answer.
+    hero->majmun->send("StartClimbing");
+    step(34);
+    EXPECT_NEAR(hero->object().position().x, start.x + 2, 0.05f);
+    // Up to 1.85 higher, less what the body's own fall takes back meanwhile.
+    EXPECT_GT(hero->object().position().y, start.y + 0.5f);
+}
+
 TEST_F(OlderHeroTest, AShieldTakesOneEnemyForGood) {
     begin(backup, item("Shield_collect", 10) + trigger(R"(name="Baboon" tag="Enemy")", 30));
     ASSERT_TRUE(passes(40));

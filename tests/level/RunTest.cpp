@@ -103,6 +103,25 @@ TEST_F(LevelRunTest, ButtonAndBackKeyPauseAndResume) {
         }
 }
 
+TEST_F(LevelRunTest, ALostFocusPausesOnlyARunThatIsGoingOn) {
+    open();
+    script("pause \n resume");
+    EXPECT_FALSE(paused()) << "not before the start";
+    driver.tap("GO screen");
+    driver.run(1);
+    script("pause \n resume");
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(Time::scale(), 0);
+    script(R"(tap "Play Button_Pause")");
+    step(40);
+    EXPECT_FALSE(paused());
+
+    dieInTheAir();
+    script("pause \n resume");
+    EXPECT_FALSE(paused()) << "the continue offer stays as it is";
+    script(R"(expect reach "Button Play_Revive" yes)");
+}
+
 TEST_F(LevelRunTest, AStompScoresAndTheRunGoesOn) {
     begin();
     driver.run(1);
@@ -141,6 +160,9 @@ TEST_F(LevelRunTest, AnAirDeathIsContinuedForABanana) {
 
     script(R"(tap "Button Play_Revive")");
     EXPECT_EQ(hero().state, State::wasted) << "no banana yet";
+    driver.run(2);
+    EXPECT_EQ(manage().aktivnoVreme, clock) << "the offer is still up";
+    script(R"(expect reach "Pause Button" no)");
     script(R"(tap "Button Buy Banana"
               expect key TotalMoney 1
               expect key TotalBananas 1

@@ -82,10 +82,18 @@ TEST_F(IslandMapTest, DraggingFollowsTheFingerAndStopsAtEveryEdge) {
         }
         // Pulled far enough, the map stops with its edge at the screen's, or half a unit in after the bounce.
         const Rect view = camera().view(), map = land();
-        if (pull.x > 0) EXPECT_NEAR(view.min.x, map.min.x, 0.6f);
-        if (pull.x < 0) EXPECT_NEAR(view.max.x, map.max.x, 0.6f);
-        if (pull.y > 0) EXPECT_NEAR(view.min.y, map.min.y, 0.6f);
-        if (pull.y < 0) EXPECT_NEAR(view.max.y, map.max.y, 0.6f);
+        if (pull.x > 0) {
+            EXPECT_NEAR(view.min.x, map.min.x, 0.6f);
+        }
+        if (pull.x < 0) {
+            EXPECT_NEAR(view.max.x, map.max.x, 0.6f);
+        }
+        if (pull.y > 0) {
+            EXPECT_NEAR(view.min.y, map.min.y, 0.6f);
+        }
+        if (pull.y < 0) {
+            EXPECT_NEAR(view.max.y, map.max.y, 0.6f);
+        }
     }
 }
 
@@ -187,6 +195,31 @@ TEST_F(IslandMapTest, TheHeroFacesTheWayHeWalksOnEveryLeg) {
         EXPECT_EQ(map().monkeyCurrentLevelIndex, map().GetMapLevelIndex(std::stoi(card.substr(5))));
     }
     EXPECT_GT(checked, 200);
+}
+
+TEST_F(IslandMapTest, TheLongerTheWalkTheFasterItGoes) {
+    struct Case {
+        int from, to;
+        float unitsPerFrame;
+    };
+    // A walk of n waypoints moves n/60 of a unit a frame, but never less than 0.065.
+    const Case cases[] = {{13, 12, 0.065f}, {12, 7, 5 / 60.f}};
+    open("set int TrenutniNivoNaOstrvu0 13\n" + islandWith(12));
+    const Object& holder = driver.object("HolderMajmun");
+    for (const auto& [from, to, unitsPerFrame] : cases) {
+        SCOPED_TRACE(fmt::format("from {} to {}", from, to));
+        ASSERT_EQ(map().monkeyCurrentLevelIndex, map().GetMapLevelIndex(from));
+        const std::string card = fmt::format("Level{}", to);
+        bringIntoView(card);
+        script("tap " + card);
+        float fastest = 0;
+        for (Vec3 last = holder.position(); map().majmunceSeMrda; last = holder.position()) {
+            step();
+            fastest = std::max(fastest, glm::distance(holder.position(), last));
+        }
+        EXPECT_NEAR(fastest, unitsPerFrame, 1e-4f);
+        script("until reach Button_MissionCancel yes\ntap Button_MissionCancel\nwait 0.6");
+    }
 }
 
 TEST_F(IslandMapTest, ASignInThatEndsWithNoPlayerGivesTheMapBack) {

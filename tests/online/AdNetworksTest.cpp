@@ -2,6 +2,7 @@
 // thread. What is checked is what crosses the bridge to the device, and what the caller hears.
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -154,6 +155,11 @@ TEST_P(AdNetworksTest, ServesEveryKindOfAdAndSurvivesFailedLoads) {
     step(2);
     ASSERT_NE(fullScreenAd(), 0);
     service<AdDevice>().close(fullScreenAd(), false);
+    // The game asks while the network answers on its own thread, which is given the time to do so.
+    for (int time = 0; time < 200; ++time) {
+        manager().isRewardAdReady(SubScenePortal::MapFreeMoneyReward);
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
     step(2);
     EXPECT_EQ(heard, network.heardWhenClosedEarly) << "closed early";
     take();
@@ -212,8 +218,9 @@ const Network networks[] = {
     {
         .name = "GOOGLE",
         // The plugin is ready a frame later; the interstitial that fails to load waits for the next request.
-        .init = {"MobileAds.initialize(<InitializationListener>)", R"(InterstitialAd.create("inter", <InterstitialEvents>))",
-                 "InterstitialAd.load()", R"(RewardedAd.create("reward", <RewardedAdEvents>))", "RewardedAd.load()"},
+        .init = {"MobileAds.initialize(<InitializationListener>)",
+                 R"(InterstitialAd.create("inter", <InterstitialEvents>))", "InterstitialAd.load()",
+                 R"(RewardedAd.create("reward", <RewardedAdEvents>))", "RewardedAd.load()"},
         .banner = {R"(BannerView.create("banner", 0, null))", "BannerView.load()"},
         .inter = {"InterstitialAd.isLoaded()", "InterstitialAd.destroy()",
                   R"(InterstitialAd.create("inter", <InterstitialEvents>))", "InterstitialAd.load()"},

@@ -72,7 +72,8 @@ public:
     platform::SocialCall createProfile(std::string_view name) override { return inner.createProfile(name); }
     platform::SocialCall logIn(std::string_view id) override { return inner.logIn(id); }
     void logOut() override { inner.logOut(); }
-    platform::SocialCall graph(std::string_view method, std::string_view path, const platform::SocialForm& form) override {
+    platform::SocialCall graph(std::string_view method, std::string_view path,
+                               const platform::SocialForm& form) override {
         return spoil(plan->next(), [&] { return inner.graph(method, path, form); });
     }
     platform::SocialCall appRequest(const std::vector<std::string>& to, std::string_view message) override {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/Runtime.h"
 #include "online/CloudRecords.h"
 #include "online/FacebookManager.h"
 #include "online/FaultyServices.h"
@@ -30,7 +31,10 @@ protected:
         std::vector<int> scores(levelCount, 0), stars(levelCount, -1);
         scores[0] = 700, stars[0] = 2, stars[1] = 0;
         add(userClass, newUser(leo, "Leo", 40));
-        add(levelsClass, {{idField, leo}, {"LevelScore", scores}, {"NumOfStars", stars}, {"MaxLevel", 2},
+        add(levelsClass, {{idField, leo},
+                          {"LevelScore", scores},
+                          {"NumOfStars", stars},
+                          {"MaxLevel", 2},
                           {"BonusLevels", "-1#-1#-1#-1"}});
         script(R"(set int VecPokrenuto 1
                   set int TotalMoney 500
@@ -68,7 +72,10 @@ protected:
         for (int level = 0; level < 5; ++level) scores[level] = 1000, stars[level] = 3;
         stars[5] = 0;
         add(userClass, newUser(mia, "Mia", 3000));
-        add(levelsClass, {{idField, mia}, {"LevelScore", scores}, {"NumOfStars", stars}, {"MaxLevel", 6},
+        add(levelsClass, {{idField, mia},
+                          {"LevelScore", scores},
+                          {"NumOfStars", stars},
+                          {"MaxLevel", 6},
                           {"BonusLevels", "0#-1#-1#-1"}});
     }
 
@@ -112,11 +119,17 @@ TEST_F(OnlineTest, TheFirstSignInPaysOnceAndKeepsTheDevicesProgress) {
     EXPECT_EQ(Social::ProfileSlikePrijatelja.size(), 2u);
     script("expect text \"Name 1\" Mia\nexpect text \"Name 2\" Leo");
 
+    // Progress made since is newer than the cloud's copy, and a later sign-in of the same player keeps it.
+    Progress::addCoins(300);
+    signIn();
+    EXPECT_EQ(StagesParser::currentMoney, 1800);
+    EXPECT_EQ(own(userClass)["Coins"], 1500);
+
     Social::FacebookObject->logOut();
     settle();
     EXPECT_EQ(StagesParser::currentMoney, 0);
     signIn();
-    EXPECT_EQ(StagesParser::currentMoney, 1500);
+    EXPECT_EQ(StagesParser::currentMoney, 1800);
     EXPECT_EQ(Progress::level(0).points, 900);
     EXPECT_EQ(records(userClass, mia).size(), 1u);
 }
@@ -142,6 +155,131 @@ TEST_F(OnlineTest, AReturningPlayerTakesTheCloudCopyOnceTheValuesAreSound) {
     EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::InStep);
 }
 
+TEST_F(OnlineTest, TheDialogPagesThroughTheProfilesAndRefusesATakenName) {
+    for (const char* name : {"Ana", "Bo", "Cy", "Dee", "Eve"}) makeProfile(name);
+    script(R"(tap ButtonFacebook
+              until reach "Profile 6" yes
+              expect text "Profile 1/Name" Mia
+              expect text "Profile 6/Name" Dee
+              tap "Social More"
+              expect text "Profile 1/Name" Eve
+              expect active "SocialPanel/Choose/Profile 2" no
+              tap "Social New Profile"
+              type Leo
+              key enter
+              until text "SocialPanel/Choose/Note" "That name is taken"
+              expect key Logovan absent
+              tap "Profile 1"
+              until key Logovan 1)");
+    EXPECT_EQ(Social::User, social->inner.profiles().at(6).id);
+    EXPECT_EQ(Social::UserName, "Eve");
+}
+
+TEST_F(OnlineTest, QuittingFromTheMenuStillUploadsTheLastChange) {
+    giveMiaACloudCopy();
+    signIn();
+    Progress::addCoins(5);
+    Progress::markChanged();
+    script("tap \"Exit Button\"\nexpect quit yes");
+    EXPECT_EQ(own(userClass)["Coins"], 3000);
+    driver.game().quit();
+    EXPECT_EQ(own(userClass)["Coins"], 3005);
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::Uploaded);
+}
+
+TEST_F(OnlineTest, TheReturnToTheGameDoesNotDropASignInThatIsLoading) {
+    giveMiaACloudCopy();
+    social->inner.logIn(mia);
+    social->inner.poll();
+    Social::FacebookObject->LoginCallback(true);
+    script("pause\nresume");
+    settle();
+    EXPECT_TRUE(signedIn());
+    EXPECT_EQ(StagesParser::currentMoney, 3000);
+}
+
+TEST_F(OnlineTest, AProgressResetPublishesZeroAndReloadsTheFriends) {
+    giveMiaACloudCopy();
+    signIn();
+    script("tap ButtonSettings\ntap \"4 Reset Progres\"");
+    settle();
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::ChangedLocally);
+    const auto own = std::ranges::find(Social::ListaStructPrijatelja, mia, &Social::StrukturaPrijatelja::PrijateljID);
+    ASSERT_NE(own, Social::ListaStructPrijatelja.end());
+    EXPECT_EQ(own->scores[0], 0);
+    // The next upload takes the emptied levels up.
+    Social::pushCloudCopy();
+    settle();
+    EXPECT_EQ(this->own(levelsClass)["LevelScore"][0], 0);
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::Uploaded);
+}
+
+TEST_F(OnlineTest, ALikedPagePaysOnceWhenThePlayerComesBack) {
+    signIn();
+    const int coins = StagesParser::currentMoney;
+    Social::stranica = "Somewhere";
+    sceneObject("FacebookManager").send("OpenPage");
+    EXPECT_FALSE(store().has("otisaoDaLajkuje"));
+
+    Social::stranica = "Marrowvale";
+    sceneObject("FacebookManager").send("OpenPage");
+    EXPECT_EQ(store().getInt("otisaoDaLajkuje", 0), 1000);
+    EXPECT_EQ(store().getString("stranica"), "Marrowvale");
+    script("until reach \"Social Yes\" yes\ntap \"Social Yes\"\nwait 1");
+    EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
+    EXPECT_TRUE(store().has("LikeMarrowvale"));
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::ChangedLocally);
+    script("pause\nresume\nwait 1");
+    EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
+}
+
+TEST_F(OnlineTest, TheSingleFieldRequestsChangeAndReadOnlyTheirFields) {
+    giveMiaACloudCopy();
+    signIn();
+    Social& social = *Social::FacebookObject;
+    const json before = own(userClass);
+    social.SacuvajSveMoci(4, 5, 6);
+    social.SacuvajKupljeneStvari("1#0#", "1#", "0#1#");
+    social.SacuvajLanguage("_xx");
+    social.SacuvajBrojNovcica(StagesParser::currentMoney + 7);
+    settle();
+    const json after = own(userClass);
+    EXPECT_EQ(after["PowerShield"], 4);
+    EXPECT_EQ(after["PowerDoubleCoins"], 6);
+    EXPECT_EQ(after["UserSveKupovineBackPacks"], "0#1#");
+    EXPECT_EQ(after["Coins"], StagesParser::currentMoney + 7);
+    EXPECT_EQ(after["Score"], before["Score"]);
+
+    std::vector<int> powers;
+    bool languageRead = false;
+    int maxLevel = 0;
+    social.ProcitajSveMoci([&](int shields, int magnets, int doubleCoins) { powers = {shields, magnets, doubleCoins}; });
+    social.ProcitajLanguage([&](const std::string&) { languageRead = true; });
+    social.ProcitajScoreNaNivoima([&](int highest, const auto&, const auto&, const auto&) { maxLevel = highest; });
+    social.ProcitajKupljeneStvari();
+    Social::KorisnikoviPodaciSpremni = false;
+    social.ProcitajPodatkeKorisnika();
+    settle();
+    EXPECT_EQ(powers, (std::vector<int>{4, 5, 6}));
+    // A code that is no language of the game is not handed on.
+    EXPECT_FALSE(languageRead);
+    EXPECT_EQ(maxLevel, own(levelsClass)["MaxLevel"]);
+    EXPECT_EQ(Social::UserSveKupovineHats, "1#0#");
+    // The whole record is read into the mirrors; the unsound language keeps the device's.
+    EXPECT_TRUE(Social::KorisnikoviPodaciSpremni);
+    EXPECT_EQ(Social::UserCoins, StagesParser::currentMoney + 7);
+    EXPECT_EQ(Social::UserPowerMagnet, 5);
+    EXPECT_EQ(Social::UserLanguage, LanguageManager::chosenLanguage);
+
+    // Signed out, nothing is sent.
+    Social::FacebookObject->logOut();
+    settle();
+    social.SacuvajScore(5);
+    settle();
+    EXPECT_EQ(own(userClass)["Score"], after["Score"]);
+}
+
 // Each request of a sign-in, an upload and a log-out fails, goes unanswered or is answered with rubbish in turn. No
 // progress is lost on either side, and no spinner stays up.
 enum class Flow { FirstSignIn, ReturningSignIn, Upload, LogOut };
@@ -160,8 +298,8 @@ std::string nameOf(const testing::TestParamInfo<FaultCase>& info) {
 
 std::vector<FaultCase> faultTable() {
     std::vector<FaultCase> cases;
-    for (const auto [flow, requests] : {std::pair{Flow::FirstSignIn, 11}, {Flow::ReturningSignIn, 7},
-                                        {Flow::Upload, 6}, {Flow::LogOut, 4}})
+    for (const auto [flow, requests] :
+         {std::pair{Flow::FirstSignIn, 11}, {Flow::ReturningSignIn, 7}, {Flow::Upload, 6}, {Flow::LogOut, 4}})
         for (const Fault fault : {Fault::Fails, Fault::Silent, Fault::Rubbish})
             for (int request = 1; request <= requests; ++request) cases.push_back({flow, fault, request});
     return cases;

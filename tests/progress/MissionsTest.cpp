@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "ProgressTest.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/MonkeyController2D.h"
@@ -51,6 +53,49 @@ TEST_F(MissionsTest, EveryLevelFillsThePopupInEveryLanguageAndOnlyBossStagesSayB
     EXPECT_FALSE(bossInEnglish[20]);
     EXPECT_TRUE(textOf("Level No").ends_with(" 20"));
     EXPECT_EQ(shownIcons(popup.at("Mission Icons")).size(), 3u);
+}
+
+// The table of the whole campaign. That each level can be won, and how long it takes, is for the campaign and the sweep.
+TEST_F(MissionsTest, TheCampaignBringsInEveryKindOneAtATimeAndNoTwoLevelsInARowAreAlike) {
+    // Beyond this the generator no longer forces a rare kind in, and the pools alone must supply it.
+    constexpr int largestForcedTarget = 7;
+    build(R"(<use prefab="progress/MissionRows"/>)");
+    std::vector<int> firstLevelOf(missionKinds.size(), 0);
+    std::vector<bool> before(missionKinds.size(), false);
+    int lastNewKindAt = 0;
+    for (int level = 1; level <= levelCount; ++level) {
+        SCOPED_TRACE(level);
+        const MissionTemplate& record = M::missions[level - 1];
+        M::OdrediMisiju(level - 1, true);
+        std::vector<bool> asked;
+        int newKinds = 0;
+        for (std::size_t kind = 0; kind < missionKinds.size(); ++kind) {
+            const int target = record.*missionKinds[kind].target;
+            asked.push_back(target > 0);
+            if (target <= 0) continue;
+            if (missionKinds[kind].quota) {
+                EXPECT_LE(target, largestForcedTarget);
+            }
+            if (!firstLevelOf[kind]) firstLevelOf[kind] = level, ++newKinds;
+        }
+        EXPECT_GE(M::NumberOfQuests, 1);
+        EXPECT_LE(M::NumberOfQuests, 3);
+        EXPECT_NE(asked, before) << "the same kinds as the level before";
+        EXPECT_EQ(StagesParser::bossStage, level % stagesPerWorld == 0);
+        if (StagesParser::bossStage) {
+            EXPECT_EQ(record.distance, 0) << "a boss stage measures no distance";
+        }
+        EXPECT_LE(newKinds, 1);
+        if (newKinds > 0) {
+            if (level > 3) {
+                EXPECT_GE(level - lastNewKindAt, 2) << "two new kinds too close together";
+            }
+            lastNewKindAt = level;
+        }
+        EXPECT_GT(record.points, 0);
+        before = asked;
+    }
+    EXPECT_THAT(firstLevelOf, testing::Each(testing::AllOf(testing::Gt(0), testing::Le(4 * stagesPerWorld))));
 }
 
 TEST_F(MissionsTest, EveryKindHasItsIconsAndItsCounter) {

@@ -49,6 +49,15 @@ TEST_F(CardShopTest, OnlyARowWiderThanTheScreenIsDraggedAndItBouncesBack) {
     EXPECT_NEAR(ShopManager::holderShopCard->position().x, ShopManager::levaGranica, 2);
 }
 
+TEST_F(CardShopTest, ADragCutShortByClosingLeavesNothingToGlideAfterwards) {
+    open(ShopManager::OpenShopCard());
+    script("press 1000 300\nmove 700 300\nmove 500 300\nkey back\nwait 1\nrelease\nwait 0.5");
+    open(ShopManager::OpenShopCard());
+    const float before = ShopManager::holderShopCard->position().x;
+    script("press 640 700\nrelease\nwait 1");
+    EXPECT_EQ(ShopManager::holderShopCard->position().x, before);
+}
+
 TEST_F(CardShopTest, WorksWhileTimeIsStopped) {
     Time::setScale(0);
     ShopManager::freeCoinsPreparation_Paused();

@@ -90,13 +90,16 @@ TEST_F(ShopTest, OddCatalogueEntriesHaveNoPriceAndShiftNoOthers) {
 TEST_F(ShopTest, NothingIsSoldWithoutASoundCatalogue) {
     enter("set int TotalMoney 5000");
     const std::string powerUps = store().getString("PowerUps");
+    const int bananas = StagesParser::currentBananas;
     open(Shop::CustomizeTab);
     for (const char* language : {"_missing", "_short"}) {
         readCatalogue(driver, language);
         EXPECT_EQ(Shop::BuyButtonState, Shop::Locked);
         script("tap \"Buy Button\"");
         shop().KupiDoubleCoins();
+        shop().KupiBananu();
         EXPECT_EQ(StagesParser::currentMoney, 5000) << language;
+        EXPECT_EQ(StagesParser::currentBananas, bananas);
         EXPECT_EQ(Shop::SveStvariZaOblacenjeHats[0], 0);
         EXPECT_EQ(store().getString("PowerUps"), powerUps);
     }

@@ -40,7 +40,7 @@ TEST_F(Language, WakesInTheStoredLanguage) {
 
 TEST_F(Language, UnknownStoredCodeIsEnglish) {
     for (const char* code : {"", "_jp", "de", "_de/../Language_fr"}) {
-        LanguageManager::readTexts(numbered(84));
+        LanguageManager::readTexts(numbered(106));
         store().setString("choosenLanguage", code);
         wake();
         EXPECT_EQ(LanguageManager::chosenLanguage, "_en") << code;
@@ -54,8 +54,10 @@ TEST_F(Language, TextsAreReadByPositionAsFarAsTheyGo) {
     EXPECT_EQ(LanguageManager::LoadingTip3, "80");
     EXPECT_EQ(LanguageManager::FrozenIsland, "Frozen Island");
 
-    LanguageManager::readTexts(numbered(90));
+    LanguageManager::readTexts(numbered(109));
     EXPECT_EQ(LanguageManager::FrozenIsland, "83");
+    EXPECT_EQ(LanguageManager::YouLikeThePage, "96");
+    EXPECT_EQ(LanguageManager::ClosesIn, "105");
 }
 
 TEST_F(Language, EveryTranslationHasTheEnglishTextsInTheirOrder) {

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "ui/Doors.h"
 #include "ui/LanguageCodes.h"
 #include "ui/LanguageManager.h"
@@ -102,6 +103,38 @@ TEST_F(LoadingTest, EveryTipOfEveryLanguageIsShownOnceAndFitsThePanel) {
         }
         EXPECT_EQ(tips.size(), 22u) << language;
     }
+}
+
+// On the way to a run or map of a world, every tip is shown over a picture of that world, or of no world at all.
+TEST_F(LoadingTest, ThePicturesOnTheWayToAWorldAreSetInIt) {
+    boot();
+    const std::set<std::string> ofNoWorld{"tip3/picture", "tip5/picture", "tip10/picture", "tip12/picture"};
+    const std::set<std::string> ofWorld[] = {{"tip1/picture", "tip8/picture"},
+                                             {"tip2/picture", "tip11/picture", "tip13/picture"},
+                                             {"tip4/picture", "tip14/picture"},
+                                             {"tip6/picture", "tip15/picture"},
+                                             {"tip7/picture", "tip16/picture"},
+                                             {"tip9/picture", "tip17/picture"}};
+    for (int world = 0; world < worldCount; ++world) {
+        SCOPED_TRACE(world);
+        StagesParser::nivoZaUcitavanje = world % 2 ? SceneIndex::run(world) : SceneIndex::islandMap(world);
+        std::set<std::string> shown;
+        for (int screen = 0; screen < 22; ++screen) {
+            showLoadingScreen();
+            shown.insert(sceneObject("Loading Tip BG/Picture").get<SpriteRenderer>().sprite.name());
+        }
+        for (const std::string& picture : shown)
+            EXPECT_TRUE(ofWorld[world].contains(picture) || ofNoWorld.contains(picture)) << picture;
+        EXPECT_TRUE(std::ranges::any_of(shown, [&](const auto& picture) { return ofWorld[world].contains(picture); }));
+    }
+    // The main menu keeps every tip's own picture.
+    StagesParser::nivoZaUcitavanje = SceneIndex::mainMenu;
+    std::set<std::string> shown;
+    for (int screen = 0; screen < 22; ++screen) {
+        showLoadingScreen();
+        shown.insert(sceneObject("Loading Tip BG/Picture").get<SpriteRenderer>().sprite.name());
+    }
+    EXPECT_EQ(shown.size(), 12u);
 }
 
 TEST_F(LoadingTest, AFixedTipIsShownOnceAndSparesTheOthers) {

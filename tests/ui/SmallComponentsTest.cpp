@@ -63,6 +63,7 @@ TEST_F(SmallComponents, TheFrameRateIsColouredByHowGoodItIs) {
     for (const Case& given : {Case{64, 1, "64.00 FPS", false, true},
                               {16, 1, "16.00 FPS", true, true},
                               {8, 1, "8.00 FPS", true, false},
+                              {64, 0.5f, "32.00 FPS", false, true},
                               {64, 0, "0.00 FPS", true, false}}) {
         for (float frame = 0; frame < given.rate / 2; ++frame)
             display.get<HUDFPS>().count(1 / given.rate, given.timeScale);

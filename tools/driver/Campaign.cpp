@@ -131,9 +131,9 @@ private:
         } else {
             ++level.replays;
         }
+        if (result.won) level.stars = Progress::level(number - 1).stars;
+        fmt::print("level {} {}{} tries={}\n", number, replay ? "replay " : "", result.toString(), level.tries);
         if (result.won) {
-            level.stars = Progress::level(number - 1).stars;
-            fmt::print("level {} {}{} tries={}\n", number, replay ? "replay " : "", result.toString(), level.tries);
             while (tapFirst(driver_, {"RateButtonNO", "WatchButtonNO"}, 1))
                 ;
             driver_.tap("Button Next_Win");
@@ -141,10 +141,14 @@ private:
         }
         if (!replay && level.tries >= maxTries_)
             throw Error(fmt::format("level {} was lost {} times", number, level.tries));
-        // A continue is declined: the autopilot plays each try from the start.
-        while (tapFirst(driver_, {"Button Cancel", "Button Cancel_Video"}, 1))
-            ;
-        driver_.tap("Button Restart_Failed");
+        // A continue is declined, and so is the video after it: the autopilot plays each try from the start.
+        for (int screen = 0; screen < 4; ++screen) {
+            const auto tapped =
+                tapFirst(driver_, {"Button Cancel", "Button Cancel_Video", "Button Restart_Failed"}, patience);
+            if (tapped == "Button Restart_Failed") return;
+            if (!tapped) break;
+        }
+        throw Error(fmt::format("level {}'s failure offers no restart", number));
     }
 
     Driver& driver_;

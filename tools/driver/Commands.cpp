@@ -10,14 +10,16 @@
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Expander.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/text/TextMesh.h"
 #include "gameplay/BabunDogadjaji_new.h"
 #include "gameplay/MonkeyController2D.h"
 #include "level/Manage.h"
-#include "engine/text/TextMesh.h"
-#include "ui/SceneIndex.h"
 #include "progress/StagesParser.h"
+#include "ui/SceneIndex.h"
 
 namespace {
 
@@ -62,6 +64,12 @@ constexpr Query queries[] = {
     {"quit", 0, [](Driver& d, Arguments) { return yesOrNo(d.game().quitRequested); }},
     {"scene", 0, [](Driver&, Arguments) { return std::to_string(Scenes::index()); }},
     {"hash", 0, [](Driver& d, Arguments) { return fmt::format("{:016x}", d.hash()); }},
+    {"timescale", 0, [](Driver&, Arguments) { return fmt::format("{}", Time::scale()); }},
+    {"top", 2,
+     [](Driver&, Arguments a) {
+         const BoxCollider* top = Camera::pickTopmost({number(a[0]), number(a[1])});
+         return top ? top->object().path() : std::string("nothing");
+     }},
 };
 
 /// The query that `a` begins with, which `more` words must follow.

@@ -16,9 +16,14 @@ public:
         : driver_(driver), dice_(driver.game().options.seed * 7919 + static_cast<std::uint64_t>(Time::frameCount())) {}
 
     void act() {
+        const std::vector<Vec2> targets = tappable();
+        if (!targets.empty()) lastTappable_ = Time::frameCount();
+        if (Time::frameCount() - lastTappable_ > patienceFrames)
+            throw Error(fmt::format("for a minute nothing could be tapped in scene \"{}\"", Scenes::name()));
+
         const int roll = dice_.range(0, 100);
         if (roll < 55)
-            driver_.tapAt(somethingTappable());
+            driver_.tapAt(targets.empty() ? anywhere() : targets[dice_.range(0, static_cast<int>(targets.size()))]);
         else if (roll < 68)
             driver_.tapAt(anywhere());
         else if (roll < 86)
@@ -41,14 +46,20 @@ public:
 private:
     Vec2 anywhere() { return Vec2{dice_.range(0.f, 1.f), dice_.range(0.f, 1.f)} * Screen::size(); }
 
-    Vec2 somethingTappable() {
+    /// The middles of the colliders in view that a tap there would reach, the guards of closing popups aside.
+    static std::vector<Vec2> tappable() {
         std::vector<Vec2> points;
         for (const Camera* camera : Camera::all())
-            for (const BoxCollider* box : BoxCollider::allLive())
-                if (camera->sees(box->object()) && camera->view().contains(box->bounds().centre()))
-                    points.push_back(camera->worldToScreen(box->bounds().centre()));
-        return points.empty() ? anywhere() : points[dice_.range(0, static_cast<int>(points.size()))];
+            for (const BoxCollider* box : BoxCollider::allLive()) {
+                if (!camera->sees(box->object()) || !camera->view().contains(box->bounds().centre())) continue;
+                const Vec2 point = camera->worldToScreen(box->bounds().centre());
+                if (Camera::pickTopmost(point) == box) points.push_back(point);
+            }
+        return points;
     }
+
+    /// A screen with nothing to tap for this long is one that cannot be left.
+    static constexpr int patienceFrames = 60 * Time::framesPerSecond;
 
     void dragOrHold() {
         const Vec2 from = anywhere();
@@ -58,6 +69,7 @@ private:
 
     Driver& driver_;
     RandomStream dice_;
+    int lastTappable_ = Time::frameCount();
 };
 
 }  // namespace

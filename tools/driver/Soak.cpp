@@ -1,8 +1,8 @@
 #include "driver/Soak.h"
 
-#include <fstream>
 #include <malloc.h>
 #include <unistd.h>
+#include <fstream>
 
 #include "autopilot/Autopilot.h"
 #include "driver/Driver.h"

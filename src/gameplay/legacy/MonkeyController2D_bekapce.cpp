@@ -510,7 +510,8 @@ void MonkeyController2D_bekapce::grabLiana(Collider2D& liana) {
     liana.setEnabled(false);
     body().setKinematic(true);
     maxSpeedX = jumpSpeedX = 0;
-    if (auto* holder = liana.object().up().tryGet<Animator>()) holder->play("RotateLianaHolder");
+    if (const Object* holder = liana.object().parent())
+        if (auto* rotation = holder->tryGet<Animator>()) rotation->play("RotateLianaHolder");
     animator->play(lijana_State);
     start(pratiLijanaTarget(grabLianaTransform, lianaFollow), lianaRoutine);
 }

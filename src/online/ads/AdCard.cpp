@@ -18,6 +18,7 @@ using Kind = platform::AdOnScreen::Kind;
 constexpr float fillWidth = 12.56f, leastFill = 0.9f;
 /// An interstitial goes by itself after this long.
 constexpr float interstitialSeconds = 5;
+constexpr float popSeconds = 0.2f;
 
 }  // namespace
 
@@ -41,15 +42,20 @@ void AdCard::layOut() {
         const float edge = get<Camera>().size - 1.7f;
         Object& strip = at("Strip");
         strip.setLocalPosition({0, ad_.top ? edge : -edge, strip.localPosition().z});
+        setLabel(strip, "Text", LanguageManager::AdBannerNotice);
         return;
     }
     const bool video = ad_.kind == Kind::RewardVideo;
     Object& card = at("Card");
-    setLabel(card, "Title", video ? LanguageManager::WatchVideo : "Advertisement");
-    setLabel(card, "Headline", video ? "Banana Juice, the Jungle's Finest!" : "Visit Marrowvale's Six Islands!");
-    setLabel(card, "From", fmt::format("pretend {} for {}", video ? "video" : "ad", ad_.network));
+    using Texts = LanguageManager;
+    setLabel(card, "Title", video ? Texts::WatchVideo : Texts::Advertisement);
+    setLabel(card, "Notice", Texts::AdNotice);
+    setLabel(card, "Headline", video ? Texts::AdVideoHeadline : Texts::AdPromoHeadline);
+    // The network is named in the debug log only: no other company appears on screen.
+    setLabel(card, "From", video ? Texts::PretendVideo : Texts::PretendAd);
     setLabel(card, "Amount", fmt::format("+{}", StagesParser::watchVideoReward), Fit::Off);
     card.at("Pitch/Reward").setActive(video);
+    card.at("Pitch/Promo").setActive(!video);
     capture_.emplace();
 }
 
@@ -59,6 +65,9 @@ void AdCard::onUpdate() {
     const bool video = ad_.kind == Kind::RewardVideo;
     const float length = video ? videoSeconds : interstitialSeconds;
     const float fraction = std::min(1.f, shown / length);
+    // It pops up as the game's popups do.
+    const float grown = std::min(1.f, shown / popSeconds);
+    at("Card").setLocalScale(Vec3(lerpClamped(0.6f, 1.f, 1 - (1 - grown) * (1 - grown))));
 
     auto& fill = get<SpriteRenderer>("Card/Pitch/Progress/Fill");
     fill.size.x = std::max(leastFill, fillWidth * fraction);
@@ -68,8 +77,8 @@ void AdCard::onUpdate() {
     if (left != secondsShown_) {
         secondsShown_ = left;
         setLabel(object(), "Seconds",
-                 video ? fmt::format("Reward in {} s · closing now gives nothing", left)
-                       : fmt::format("Closes by itself in {} s", left),
+                 LanguageManager::fillIn(video ? LanguageManager::RewardIn : LanguageManager::ClosesIn,
+                                         std::to_string(left)),
                  Fit::Off);
     }
     if (shown >= length) return finish(video);

@@ -51,6 +51,6 @@ void AdDevice::onFrame() {
 
 void AdDevice::onQuit() {
     if (!side_) return;
-    platform::bridge::install(nullptr);
+    if (platform::bridge::side() == side_) platform::bridge::install(nullptr);
     side_.reset();
 }

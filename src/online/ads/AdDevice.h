@@ -11,6 +11,8 @@
 /// so nobody is interrupted by a pretend ad.
 class AdDevice : public Service {
 public:
+    ~AdDevice() override { onQuit(); }
+
     /// Installs the local side, once.
     static void ensure();
     /// The local side; empty when another answers the bridge.

@@ -31,7 +31,8 @@ std::optional<SubScenePortal> placementNamed(std::string_view text) {
 }
 
 std::vector<std::string> splitWords(std::string text) {
-    std::ranges::replace_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); }, ' ');
+    std::ranges::replace_if(
+        text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); }, ' ');
     std::vector<std::string> words = split(text, ' ');
     std::erase_if(words, [](const std::string& word) { return word.empty(); });
     return words;
@@ -60,9 +61,10 @@ void AdManager::describe(Type<AdManager>& type) {
                     for (const std::string& entry : split(text, ';')) {
                         const auto words = splitWords(entry);
                         if (words.empty()) continue;
-                        if (words.size() != 5) throw Error(fmt::format("\"{}\" is not NETWORK app banner reward inter", entry));
-                        self.configs.push_back({choose<ADSDKType>(words[0], 8, "ad network"), words[1], words[2],
-                                                words[3], words[4]});
+                        if (words.size() != 5)
+                            throw Error(fmt::format("\"{}\" is not NETWORK app banner reward inter", entry));
+                        self.configs.push_back(
+                            {choose<ADSDKType>(words[0], 8, "ad network"), words[1], words[2], words[3], words[4]});
                     }
                 })
         .reader("placements", [](AdManager& self, const Field& field) {
@@ -96,8 +98,8 @@ void AdManager::loadConfig() {
         const auto json = nlohmann::json::parse(text);
         std::vector<AdIDConfig> read;
         for (const auto& entry : json.at("configs"))
-            read.push_back({static_cast<ADSDKType>(entry.at("type").get<int>()), entry.at("appId"), entry.at("bannerId"),
-                            entry.at("rewardId"), entry.at("interId")});
+            read.push_back({static_cast<ADSDKType>(entry.at("type").get<int>()), entry.at("appId"),
+                            entry.at("bannerId"), entry.at("rewardId"), entry.at("interId")});
         const auto network = static_cast<ADSDKType>(json.at("currentActiveSDK").get<int>());
         configs = std::move(read);
         currentActiveSDK = network;
@@ -121,7 +123,8 @@ IAdHelper* AdManager::helper(IAdHelper*& field) {
 }
 
 void AdManager::InitSDKHelper() {
-    const auto entry = std::ranges::find_if(configs, [&](const AdIDConfig& ids) { return ids.type == currentActiveSDK; });
+    const auto entry =
+        std::ranges::find_if(configs, [&](const AdIDConfig& ids) { return ids.type == currentActiveSDK; });
     IAdHelper* chosen = nullptr;
     switch (currentActiveSDK) {
         case ADSDKType::SHAREIT: chosen = helper<ShareItADHelper>(shareItAdHelper); break;
@@ -164,7 +167,8 @@ std::optional<ADSceneToType> AdManager::placement(SubScenePortal placement) cons
     return found->second;
 }
 
-void AdManager::showVideoForCoins(SubScenePortal placement, Ref<Component> screen, std::function<void(int)> paid) {
+void AdManager::showVideoForCoins(SubScenePortal placement, const Ref<Component>& screen,
+                                  std::function<void(int)> paid) {
     if (!instance) return;
     instance->requestShowRewardAd(placement, [screen, paid = std::move(paid)](bool earned) {
         if (!earned) return;
@@ -238,8 +242,12 @@ void AdManager::SetADSDKType(ADSDKType type) {
     InitSDKHelper();
 }
 
-void AdManager::onShowBannerAd(const CustomEventArgs& args) { requestShowBannerAd(static_cast<SubScenePortal>(args.IntArg)); }
-void AdManager::onShowInterAd(const CustomEventArgs& args) { requestShowInterAd(static_cast<SubScenePortal>(args.IntArg)); }
+void AdManager::onShowBannerAd(const CustomEventArgs& args) {
+    requestShowBannerAd(static_cast<SubScenePortal>(args.IntArg));
+}
+void AdManager::onShowInterAd(const CustomEventArgs& args) {
+    requestShowInterAd(static_cast<SubScenePortal>(args.IntArg));
+}
 void AdManager::onShowRewardAd(const CustomEventArgs& args) {
     requestShowRewardAd(static_cast<SubScenePortal>(args.IntArg), [](bool) {});
 }

@@ -41,7 +41,8 @@ public:
 
     /// Shows a reward video, if there is one, and stores its coins once it has been watched, even when `screen` has
     /// gone by then. `paid` follows only while `screen` is still there, so it may capture it.
-    static void showVideoForCoins(SubScenePortal placement, Ref<Component> screen, std::function<void(int coins)> paid);
+    static void showVideoForCoins(SubScenePortal placement, const Ref<Component>& screen,
+                                  std::function<void(int coins)> paid);
 
     void requestShowBannerAd(SubScenePortal placement);
     void requestHideBanner();

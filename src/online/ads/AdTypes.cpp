@@ -3,12 +3,11 @@
 #include <array>
 
 std::string nameOf(SubScenePortal placement) {
-    static constexpr std::array names{"Undefined",          "GameTopBanner",    "GameBottomBanner",
-                                      "GamePauseInetr",     "ShopClickInter",   "CustomizeClickInter",
-                                      "Power_UpsClickInter", "CompletedProductsInter", "GameCompleteInter",
-                                      "GameFailedInter",    "GameStartInetr",   "GameDoubleReward",
-                                      "FreeMoneyReward",    "ReviveReward",     "ShopFreeMoneyReward",
-                                      "MapFreeMoneyReward"};
+    static constexpr std::array names{
+        "Undefined",         "GameTopBanner",       "GameBottomBanner",    "GamePauseInetr",
+        "ShopClickInter",    "CustomizeClickInter", "Power_UpsClickInter", "CompletedProductsInter",
+        "GameCompleteInter", "GameFailedInter",     "GameStartInetr",      "GameDoubleReward",
+        "FreeMoneyReward",   "ReviveReward",        "ShopFreeMoneyReward", "MapFreeMoneyReward"};
     const int value = static_cast<int>(placement);
     if (placement == SubScenePortal::GameLevelStart) return "GameLevelStart";
     if (placement == SubScenePortal::GameLevelEnd) return "GameLevelEnd";
@@ -26,7 +25,8 @@ std::string nameOf(ADType type) {
 }
 
 std::string nameOf(adSdk::ADSDKType network) {
-    static constexpr std::array names{"SHAREIT", "GOOGLE", "TRASSION", "PELMO", "HUAWEI", "TENCENT", "BYTEDANCE", "TOPON"};
+    static constexpr std::array names{"SHAREIT", "GOOGLE",  "TRASSION",  "PELMO",
+                                      "HUAWEI",  "TENCENT", "BYTEDANCE", "TOPON"};
     const int value = static_cast<int>(network);
     return value >= 0 && value < static_cast<int>(names.size()) ? names[value] : std::to_string(value);
 }

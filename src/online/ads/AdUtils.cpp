@@ -22,10 +22,9 @@ void AdUtils::MakeToast(const std::string& info) {
             bridge::callStatic("android.widget.Toast", "makeText", {activity, info, lengthLong}));
         if (toast) toast->call("show");
     };
-    activity->call("runOnUiThread",
-                   {std::make_shared<CallbackProxy>("java.lang.Runnable",
-                                                    std::map<std::string, CallbackProxy::Handler, std::less<>>{
-                                                        {"run", show}})});
+    activity->call("runOnUiThread", {std::make_shared<CallbackProxy>(
+                                        "java.lang.Runnable",
+                                        std::map<std::string, CallbackProxy::Handler, std::less<>>{{"run", show}})});
 }
 
 std::string AdUtils::LoadFileAsync(const std::string& path) {
@@ -34,7 +33,8 @@ std::string AdUtils::LoadFileAsync(const std::string& path) {
 
 float AdUtils::density() {
     const auto activity = bridge::currentActivity();
-    const auto resources = activity ? platform::as<std::shared_ptr<BridgeObject>>(activity->call("getResources")) : nullptr;
+    const auto resources =
+        activity ? platform::as<std::shared_ptr<BridgeObject>>(activity->call("getResources")) : nullptr;
     const auto metrics =
         resources ? platform::as<std::shared_ptr<BridgeObject>>(resources->call("getDisplayMetrics")) : nullptr;
     return metrics ? platform::as<float>(metrics->field("density"), 1.f) : 1.f;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "online/ads/AdCard.h"
+#include "online/ads/AdComponents.h"
 #include "online/ads/AdManager.h"
 #include "online/ads/EventManager.h"
 #include "online/ads/GoogleAdHelper.h"
@@ -16,6 +17,11 @@ void addAdTypes(TypeTable& types) {
     types.add<adSdk::AdManager>("AdManager");
     types.add<adSdk::EventManager>("EventManager");
     types.add<AdCard>("AdCard");
+    types.add<adSdk::ADComponent>("ADComponent");
+    types.add<adSdk::StatComponent>("StatComponent");
+    types.add<adSdk::AjustBannerRect>("AjustBannerRect");
+    types.add<adSdk::ButtonOnInvokeEvent>("ButtonOnInvokeEvent");
+    types.add<adSdk::CommonDialog>("CommonDialog");
     types.add<GoogleAdHelper>("GoogleAdHelper");
     types.add<adSdk::HuaweiADHelper>("HuaweiADHelper");
     types.add<adSdk::ShareItADHelper>("ShareItADHelper");

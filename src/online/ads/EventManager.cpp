@@ -35,6 +35,7 @@ std::deque<InvokeAbleEvent> invokeAbleEvents;
 std::deque<EventManager::Action> actionQueues;
 std::vector<DelayAction> delayActionQueues;
 int lastDelayed = 0;
+constexpr float dueWithin = 1e-4f;
 
 /// Takes out the entries that were there when it began, one by one, and runs each outside the lock. A failing one is
 /// dropped, and the rest wait for the next frame.
@@ -106,7 +107,8 @@ void EventManager::onAwake() { object().keepAcrossScenes(); }
 void EventManager::onUpdate() {
     // What the device's side was asked before this frame has been answered, so one run plays as the last did.
     platform::bridge::settle();
-    drain(eventsMutex, invokeAbleEvents, [](const InvokeAbleEvent& fired) { FireEvent(fired.EventName, fired.eventArgs); });
+    drain(eventsMutex, invokeAbleEvents,
+          [](const InvokeAbleEvent& fired) { FireEvent(fired.EventName, fired.eventArgs); });
     drain(actionsMutex, actionQueues, [](const Action& action) { action(); });
 
     std::vector<DelayAction> snapshot;
@@ -119,7 +121,8 @@ void EventManager::onUpdate() {
     }
     std::vector<int> ran;
     for (const DelayAction& entry : snapshot) {
-        if (entry.delay > 0) continue;
+        // Sixty frames make a second, whatever the rounding of their sum.
+        if (entry.delay > dueWithin) continue;
         ran.push_back(entry.id);
         try {
             entry.action();

@@ -19,22 +19,23 @@ void GoogleAdHelper::InitHelper(const std::string& appid, const std::string& ban
     });
 }
 
-void GoogleAdHelper::onGameThread(std::function<void()> action) { adSdk::EventManager::QueueRunMainThread(std::move(action)); }
+void GoogleAdHelper::onGameThread(std::function<void()> action) {
+    adSdk::EventManager::QueueRunMainThread(std::move(action));
+}
 
 void GoogleAdHelper::PreloadRewardAd() {
-    rewardedAd.emplace(rewardId,
-                       platform::plugin::RewardedAdEvents{
-                           .loaded =
-                               [this] {
-                                   failedRewardLoads = 0;
-                                   isRewardAdLoaded = true;
-                               },
-                           .failedToLoad = [this](int) { HandleRewardedAdFailedToLoad(); },
-                           .opening = [] { logDebug("HandleRewardedAdOpening event received"); },
-                           .failedToShow = [this](int) { onGameThread([this] { PreloadRewardAd(); }); },
-                           .earnedReward = [this] { HandleUserEarnedReward(); },
-                           .closed = [this] { onGameThread([this] { PreloadRewardAd(); }); },
-                       });
+    rewardedAd.emplace(rewardId, platform::plugin::RewardedAdEvents{
+                                     .loaded =
+                                         [this] {
+                                             failedRewardLoads = 0;
+                                             isRewardAdLoaded = true;
+                                         },
+                                     .failedToLoad = [this](int) { HandleRewardedAdFailedToLoad(); },
+                                     .opening = [] { logDebug("HandleRewardedAdOpening event received"); },
+                                     .failedToShow = [this](int) { onGameThread([this] { PreloadRewardAd(); }); },
+                                     .earnedReward = [this] { HandleUserEarnedReward(); },
+                                     .closed = [this] { onGameThread([this] { PreloadRewardAd(); }); },
+                                 });
     isRewardAdLoaded = false;
     rewardedAd->load();
 }
@@ -66,7 +67,8 @@ void GoogleAdHelper::PreloadInterstitial() {
 void GoogleAdHelper::requestShowBannerAd(SubScenePortal, BannerAdPosition position, int) {
     // The banner before would otherwise stay up, and no hide could reach it.
     if (bannerView) bannerView->destroy();
-    bannerView.emplace(bannerId, position == BannerAdPosition::Top ? BannerView::Position::Top : BannerView::Position::Bottom);
+    bannerView.emplace(bannerId,
+                       position == BannerAdPosition::Top ? BannerView::Position::Top : BannerView::Position::Bottom);
     bannerView->load();
 }
 

@@ -25,49 +25,46 @@ void HuaweiADHelper::InitHelper(const std::string& appid, const std::string& ban
 }
 
 void HuaweiADHelper::preloadInter() {
-    call("RequestPreloadInter",
-         {interId, proxy(adCallback, {{"onAdLoaded", on([this] {
-                                          interReady = true;
-                                          interCount = MAX_TRY_COUNT;
-                                      })},
-                                      {"onAdFailed", onCode([this](int code) {
-                                          interReady = false;
-                                          if (--interCount > 0) preloadInter();
-                                          toast(fmt::format("插屏广告加载失败:{}", code));
-                                      })},
-                                      {"onAdClosed", on([this] {
-                                          interReady = false;
-                                          preloadInter();
-                                      })}})});
+    call("RequestPreloadInter", {interId, proxy(adCallback, {{"onAdLoaded", on([this] {
+                                                                  interReady = true;
+                                                                  interCount = MAX_TRY_COUNT;
+                                                              })},
+                                                             {"onAdFailed", onCode([this](int code) {
+                                                                  interReady = false;
+                                                                  if (--interCount > 0) preloadInter();
+                                                                  toast(fmt::format("插屏广告加载失败:{}", code));
+                                                              })},
+                                                             {"onAdClosed", on([this] {
+                                                                  interReady = false;
+                                                                  preloadInter();
+                                                              })}})});
 }
 
 void HuaweiADHelper::preloadReward() {
-    call("RequestPreloadReward",
-         {rewardId, proxy("com.pavk.huaweiglue.callback.HuaweiRewardADLoadCallback",
-                          {{"onRewardedLoaded", on([this] {
-                                rewardReady = true;
-                                rewardCount = MAX_TRY_COUNT;
-                            })},
-                           {"onRewardAdFailedToLoad", onCode([this](int code) {
-                                toast(fmt::format("Reward广告加载失败:{}", code));
-                                rewardReady = false;
-                                if (--rewardCount > 0) preloadReward();
-                            })}})});
+    call("RequestPreloadReward", {rewardId, proxy("com.pavk.huaweiglue.callback.HuaweiRewardADLoadCallback",
+                                                  {{"onRewardedLoaded", on([this] {
+                                                        rewardReady = true;
+                                                        rewardCount = MAX_TRY_COUNT;
+                                                    })},
+                                                   {"onRewardAdFailedToLoad", onCode([this](int code) {
+                                                        toast(fmt::format("Reward广告加载失败:{}", code));
+                                                        rewardReady = false;
+                                                        if (--rewardCount > 0) preloadReward();
+                                                    })}})});
 }
 
 void HuaweiADHelper::requestShowBannerAd(SubScenePortal placement, BannerAdPosition position, int margin) {
     const int where = position == BannerAdPosition::Top ? 2 : 1;
-    call("RequestShowBanner",
-         {bannerId,
-          proxy(adCallback, {{"onAdLoaded", on([this] { bannerCount = MAX_TRY_COUNT; })},
-                             {"onAdFailed", onCode([this, placement, position, margin](int code) {
-                                  if (--bannerCount > 0) {
-                                      requestShowBannerAd(placement, position, margin);
-                                      preloadInter();
-                                  }
-                                  toast(fmt::format("Banner广告失败:{}", code));
-                              })}}),
-          where, margin});
+    call("RequestShowBanner", {bannerId,
+                               proxy(adCallback, {{"onAdLoaded", on([this] { bannerCount = MAX_TRY_COUNT; })},
+                                                  {"onAdFailed", onCode([this, placement, position, margin](int code) {
+                                                       if (--bannerCount > 0) {
+                                                           requestShowBannerAd(placement, position, margin);
+                                                           preloadInter();
+                                                       }
+                                                       toast(fmt::format("Banner广告失败:{}", code));
+                                                   })}}),
+                               where, margin});
 }
 
 void HuaweiADHelper::requestShowRewardAd(SubScenePortal, std::function<void(bool)> callback) {

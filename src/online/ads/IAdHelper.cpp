@@ -53,7 +53,8 @@ BridgeAdHelper::Handler BridgeAdHelper::onCode(std::function<void(int)> handler)
     };
 }
 
-BridgeAdHelper::Handler BridgeAdHelper::onCodeText(std::function<void(const std::string&, const std::string&)> handler) {
+BridgeAdHelper::Handler BridgeAdHelper::onCodeText(
+    std::function<void(const std::string&, const std::string&)> handler) {
     return [handler = std::move(handler)](const platform::BridgeArgs& args) {
         const auto textAt = [&](std::size_t i) { return i < args.size() ? platform::as<std::string>(args[i]) : ""; };
         handler(textAt(0), textAt(1));

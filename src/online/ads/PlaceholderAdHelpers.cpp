@@ -5,4 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Type.h"
 
-void PlaceholderAdHelper::fail() const { throw Error(fmt::format("{} has no ads: it is not implemented", type().name)); }
+void PlaceholderAdHelper::fail() const {
+    throw Error(fmt::format("{} has no ads: it is not implemented", type().name));
+}

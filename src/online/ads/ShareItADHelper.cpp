@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Log.h"
 #include "online/ads/AdUtils.h"
 #include "online/ads/EventManager.h"
 
@@ -18,7 +19,7 @@ void ShareItADHelper::InitHelper(const std::string& appid, const std::string& ba
     IAdHelper::InitHelper(appid, banner, reward, inter, testing, debugging);
     shareitSDK = &platform::shareit::sdk();
     shareitSDK->setEnv(test ? "Test" : "Prod");
-    AdUtils::Log("初始化");
+    logDebug("初始化");
     shareitSDK->requestStoragePermissions();
     preLoadReward();
     preLoadInterstaital();

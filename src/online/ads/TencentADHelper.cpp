@@ -23,20 +23,19 @@ void TencentADHelper::InitHelper(const std::string& appid, const std::string& ba
 
 void TencentADHelper::preloadInter() {
     call("RequestPreloadInter",
-         {proxy(loadCallback, {{"onLoaded", on([this] { toast("插屏广告加载成功"); })},
-                               {"onLoadError", onCode([this](int code) {
-                                    toast(fmt::format("插屏广告加载失败:{}", code));
-                                })}})});
+         {proxy(loadCallback,
+                {{"onLoaded", on([this] { toast("插屏广告加载成功"); })},
+                 {"onLoadError", onCode([this](int code) { toast(fmt::format("插屏广告加载失败:{}", code)); })}})});
 }
 
 void TencentADHelper::preloadReward() {
-    call("RequestPreloadReward", {proxy(loadCallback, {{"onLoaded", on([this] {
-                                                            rewardLoaded = true;
-                                                            toast("视频广告加载成功");
-                                                        })},
-                                                       {"onLoadError", onCode([this](int code) {
-                                                            toast(fmt::format("视频广告加载失败:{}", code));
-                                                        })}})});
+    call("RequestPreloadReward",
+         {proxy(loadCallback,
+                {{"onLoaded", on([this] {
+                      rewardLoaded = true;
+                      toast("视频广告加载成功");
+                  })},
+                 {"onLoadError", onCode([this](int code) { toast(fmt::format("视频广告加载失败:{}", code)); })}})});
 }
 
 void TencentADHelper::requestShowBannerAd(SubScenePortal, BannerAdPosition position, int margin) {
@@ -57,11 +56,11 @@ bool TencentADHelper::isRewardAdReady(SubScenePortal, SummaryScenePortal) {
 void TencentADHelper::requestShowRewardAd(SubScenePortal, std::function<void(bool)> callback) {
     rewardLoaded = false;
     const RewardReport report(std::move(callback));
-    call("RequestShowReward", {proxy("com.pavk.tencent.callback.TencentRewardShowCallback",
-                                     {{"onAdShow", on([this] { toast("reward显示"); })},
-                                      {"onAdClose", onFlag([this, report](bool rewarded) {
-                                           toast("reward关闭");
-                                           preloadReward();
-                                           report(rewarded);
-                                       })}})});
+    call("RequestShowReward",
+         {proxy("com.pavk.tencent.callback.TencentRewardShowCallback",
+                {{"onAdShow", on([this] { toast("reward显示"); })}, {"onAdClose", onFlag([this, report](bool rewarded) {
+                                                                         toast("reward关闭");
+                                                                         preloadReward();
+                                                                         report(rewarded);
+                                                                     })}})});
 }

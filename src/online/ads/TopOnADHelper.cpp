@@ -39,29 +39,28 @@ BridgeAdHelper::Handler TopOnADHelper::toastFailure(std::string text) const {
 }
 
 void TopOnADHelper::preloadInter() {
-    call("RequestPreloadInter", {interId, proxy(callback("TopOnLoadCallback"),
-                                                {{"onAdLoaded", on([this] { toast("插屏广告加载成功"); })},
-                                                 {"onAdLoadFail", toastFailure("插屏广告加载失败:")}})});
+    call("RequestPreloadInter",
+         {interId, proxy(callback("TopOnLoadCallback"), {{"onAdLoaded", on([this] { toast("插屏广告加载成功"); })},
+                                                         {"onAdLoadFail", toastFailure("插屏广告加载失败:")}})});
 }
 
 void TopOnADHelper::preloadReward() {
-    call("RequestPreloadReward", {rewardId, proxy(callback("TopOnLoadCallback"),
-                                                  {{"onAdLoaded", on([this] {
-                                                        rewardLoaded = true;
-                                                        toast("视频广告加载成功");
-                                                    })},
-                                                   {"onAdLoadFail", toastFailure("视频广告加载失败:")}})});
+    call("RequestPreloadReward",
+         {rewardId, proxy(callback("TopOnLoadCallback"), {{"onAdLoaded", on([this] {
+                                                               rewardLoaded = true;
+                                                               toast("视频广告加载成功");
+                                                           })},
+                                                          {"onAdLoadFail", toastFailure("视频广告加载失败:")}})});
 }
 
 void TopOnADHelper::requestShowBannerAd(SubScenePortal placement, BannerAdPosition position, int margin) {
     adSdk::FlurryUtils::Instance().LogEvent("ShowBannerAd", {{"SubScene", nameOf(placement)}});
-    call("RequestShowBanner",
-         {bannerId, static_cast<int>(position), margin,
-          proxy(callback("TopOnBannerShowCallback"),
-                {{"onBannerLoaded", on([this] { toast("banner显示成功"); })},
-                 {"onBannerAutoRefreshed", on([this] { toast("banner刷新成功"); })},
-                 {"onBannerFailed", toastFailure("banner显示失败:")},
-                 {"onBannerAutoRefreshFail", toastFailure("banner刷新失败:")}})});
+    call("RequestShowBanner", {bannerId, static_cast<int>(position), margin,
+                               proxy(callback("TopOnBannerShowCallback"),
+                                     {{"onBannerLoaded", on([this] { toast("banner显示成功"); })},
+                                      {"onBannerAutoRefreshed", on([this] { toast("banner刷新成功"); })},
+                                      {"onBannerFailed", toastFailure("banner显示失败:")},
+                                      {"onBannerAutoRefreshFail", toastFailure("banner刷新失败:")}})});
 }
 
 void TopOnADHelper::requestHideBanner() {
@@ -86,13 +85,13 @@ void TopOnADHelper::requestShowRewardAd(SubScenePortal placement, std::function<
         "ShowRewardAd", {{"SubScene", nameOf(placement)}, {"SummaryScene", group ? nameOf(group->scenePortal) : ""}});
     const RewardReport report(std::move(callback));
     call("RequestShowReward", {nameOf(placement), proxy(::callback("TopOnRewardShowCallback"),
-                                                      {{"onAdClose", on([this] { preloadReward(); })},
-                                                       {"onAdVideoStart", on([this] { toast("rewar显示成功"); })},
-                                                       {"onReward", on([this, report] {
-                                                            report(true);
-                                                            toast("获得奖励");
-                                                        })},
-                                                       {"onAdVideoError", toastFailure("reward显示失败:")}})});
+                                                        {{"onAdClose", on([this] { preloadReward(); })},
+                                                         {"onAdVideoStart", on([this] { toast("rewar显示成功"); })},
+                                                         {"onReward", on([this, report] {
+                                                              report(true);
+                                                              toast("获得奖励");
+                                                          })},
+                                                         {"onAdVideoError", toastFailure("reward显示失败:")}})});
 }
 
 void TopOnADHelper::levelStart(const std::string& level) { adSdk::FlurryUtils::Instance().LevelStart(level); }

@@ -25,9 +25,10 @@ void TrassionADHelper::preload(const char* method, const char* callback, const c
                           onCode([this, what](int code) { toast(fmt::format("{}加载失败:{}", what, code)); })}})});
 }
 
-BridgeAdHelper::Proxy TrassionADHelper::display(const std::string& what, RewardReport report) {
-    Handlers handlers{{"failure", onCode([this, what](int code) { toast(fmt::format("{}显示失败:{}", what, code)); })},
-                      {"successful", on([this, what] { toast(what == "reward" ? "rewar显示成功" : what + "显示成功"); })}};
+BridgeAdHelper::Proxy TrassionADHelper::display(const std::string& what, const RewardReport& report) {
+    Handlers handlers{
+        {"failure", onCode([this, what](int code) { toast(fmt::format("{}显示失败:{}", what, code)); })},
+        {"successful", on([this, what] { toast(what == "reward" ? "rewar显示成功" : what + "显示成功"); })}};
     if (report)
         handlers["userEarnedReward"] = on([this, report] {
             report(true);

@@ -17,7 +17,7 @@ public:
 private:
     void preload(const char* method, const char* callback, const char* what, bool reward);
     /// Toasts how a request went, in the words of `what`; a reward video also reports its reward.
-    Proxy display(const std::string& what, RewardReport report = {});
+    Proxy display(const std::string& what, const RewardReport& report = {});
 
     std::atomic<bool> rewardLoaded = false;
 };

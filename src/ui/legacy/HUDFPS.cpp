@@ -31,7 +31,8 @@ void HUDFPS1::onUpdate() {
 
 void HUDFPS1::count(float seconds, float timeScale) {
     timeleft -= seconds;
-    if (timeScale > 0) accum += 1 / seconds;
+    // Game frames to the second: a slowed game reads slower, a paused one 0.
+    accum += timeScale / seconds;
     ++frames;
     if (timeleft > 0) return;
 

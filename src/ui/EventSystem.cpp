@@ -1,0 +1,204 @@
+#include "ui/EventSystem.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+constexpr float deadZone = 0.6f;
+
+MoveDirection directionOf(Vec2 move) {
+    if (glm::length(move) < deadZone) return MoveDirection::None;
+    if (std::abs(move.x) > std::abs(move.y)) return move.x > 0 ? MoveDirection::Right : MoveDirection::Left;
+    return move.y > 0 ? MoveDirection::Up : MoveDirection::Down;
+}
+
+}  // namespace
+
+void Button::press() {
+    // A listener may change the list, for example by closing the dialog that holds the button.
+    const auto listeners = listeners_;
+    for (const auto& listener : listeners) listener();
+}
+
+void EventSystem::describe(Type<EventSystem>& type) {
+    type.field("sendNavigationEvents", &EventSystem::sendNavigationEvents)
+        .field("pixelDragThreshold", &EventSystem::pixelDragThreshold)
+        .field("firstSelected", &EventSystem::firstSelected);
+}
+
+void EventSystem::onAwake() {
+    current_ = this;
+    if (!object().tryGet<InputModule>()) object().add<PointerInputModule>();
+}
+
+void EventSystem::onStart() {
+    if (!firstSelected.empty()) firstSelected_ = object().findBelow(firstSelected);
+}
+
+void EventSystem::SetSelectedGameObject(Object* selected) {
+    if (selected == selected_.get()) return;
+    ExecuteEvents::execute<SelectionHandler>(selected_.get(), [](SelectionHandler& handler) { handler.onDeselect(); });
+    selected_ = selected;
+    ExecuteEvents::execute<SelectionHandler>(selected, [](SelectionHandler& handler) { handler.onSelect(); });
+}
+
+Object* EventSystem::raycast(Vec2 screenPoint) const {
+    BoxCollider* hit = Camera::pickTopmost(screenPoint);
+    return hit ? &hit->object() : nullptr;
+}
+
+void EventSystem::onUpdate() {
+    const auto modules = object().getAll<InputModule>();
+    for (InputModule* module : modules) module->UpdateModule();
+    InputModule* chosen = nullptr;
+    for (InputModule* module : modules)
+        if (module->IsModuleSupported() && module->ShouldActivateModule()) {
+            chosen = module;
+            break;
+        }
+    if (chosen != active_.get()) {
+        if (active_) active_->DeactivateModule();
+        active_ = chosen;
+        if (chosen) chosen->ActivateModule();
+    }
+    if (chosen) chosen->Process();
+}
+
+void InputModule::clearSelection() { eventSystem().SetSelectedGameObject(nullptr); }
+
+void InputModule::press(PointerEventData& event) {
+    Object* hit = event.current.get();
+    event.eligibleForClick = true;
+    event.delta = Vec2(0);
+    event.dragging = false;
+    event.useDragThreshold = true;
+    event.pressPosition = event.position;
+    event.pressHit = event.current;
+    if (ExecuteEvents::handlerOf<SelectionHandler>(hit) != eventSystem().currentSelectedGameObject()) clearSelection();
+
+    Object* receiver = ExecuteEvents::executeHierarchy<PointerDownHandler>(
+        hit, [&](PointerDownHandler& h) { h.onPointerDown(event); });
+    if (!receiver) receiver = ExecuteEvents::handlerOf<PointerClickHandler>(hit);
+
+    const float now = Time::real();
+    if (receiver && receiver == event.lastPress.get() && now - event.clickTime < EventSystem::doubleClickSeconds)
+        ++event.clickCount;
+    else
+        event.clickCount = 1;
+    event.clickTime = now;
+    event.pointerPress = receiver;
+    event.lastPress = receiver;
+    event.rawPointerPress = hit;
+    event.pointerDrag = ExecuteEvents::handlerOf<DragHandler>(hit);
+    ExecuteEvents::execute<DragHandler>(event.pointerDrag.get(),
+                                        [&](DragHandler& h) { h.onInitializePotentialDrag(event); });
+}
+
+void InputModule::release(PointerEventData& event, bool touch) {
+    Object* over = event.current.get();
+    ExecuteEvents::execute<PointerUpHandler>(event.pointerPress.get(),
+                                             [&](PointerUpHandler& h) { h.onPointerUp(event); });
+    Object* clickHandler = ExecuteEvents::handlerOf<PointerClickHandler>(over);
+    if (event.pointerPress && clickHandler == event.pointerPress.get() && event.eligibleForClick)
+        ExecuteEvents::execute<PointerClickHandler>(clickHandler,
+                                                    [&](PointerClickHandler& h) { h.onPointerClick(event); });
+    else if (event.pointerDrag && event.dragging)
+        ExecuteEvents::executeHierarchy<DropHandler>(over, [&](DropHandler& h) { h.onDrop(event); });
+
+    event.eligibleForClick = false;
+    event.pointerPress = {};
+    event.rawPointerPress = {};
+    if (event.pointerDrag && event.dragging)
+        ExecuteEvents::execute<DragHandler>(event.pointerDrag.get(), [&](DragHandler& h) { h.onEndDrag(event); });
+    event.dragging = false;
+    event.pointerDrag = {};
+
+    if (touch) {
+        ExecuteEvents::executeHierarchy<PointerExitHandler>(event.pointerEnter.get(),
+                                                            [&](PointerExitHandler& h) { h.onPointerExit(event); });
+        event.pointerEnter = {};
+    } else if (over != event.pointerEnter.get()) {
+        handlePointerExitAndEnter(event, over);
+    }
+}
+
+void InputModule::handlePointerExitAndEnter(PointerEventData& event, Object* entered) {
+    if (entered == event.pointerEnter.get()) return;
+    ExecuteEvents::execute<PointerExitHandler>(event.pointerEnter.get(),
+                                               [&](PointerExitHandler& h) { h.onPointerExit(event); });
+    event.pointerEnter = entered;
+    ExecuteEvents::execute<PointerEnterHandler>(entered, [&](PointerEnterHandler& h) { h.onPointerEnter(event); });
+}
+
+void InputModule::processMove(PointerEventData& event) { handlePointerExitAndEnter(event, event.current.get()); }
+
+void InputModule::processDrag(PointerEventData& event) {
+    if (!event.pointerDrag || !event.pointerPress) return;
+    const float moved = glm::length(event.position - event.pressPosition);
+    if (!event.dragging && (!event.useDragThreshold || moved >= eventSystem().pixelDragThreshold)) {
+        event.dragging = true;
+        event.eligibleForClick = false;
+    }
+    if (event.dragging)
+        ExecuteEvents::execute<DragHandler>(event.pointerDrag.get(), [&](DragHandler& h) { h.onDrag(event); });
+}
+
+bool InputModule::sendUpdateEventToSelectedObject() {
+    bool used = false;
+    ExecuteEvents::execute<SelectionHandler>(eventSystem().currentSelectedGameObject(),
+                                             [&](SelectionHandler& h) { h.onUpdateSelected(used); });
+    return used;
+}
+
+bool InputModule::sendMoveEventToSelectedObject(Vec2 move, float time) {
+    if (std::abs(move.x) < 1e-5f && std::abs(move.y) < 1e-5f) {
+        consecutiveMoves = 0;
+        return false;
+    }
+    const bool similar = glm::dot(move, lastMoveVector) > 0;
+    const float wait = similar && consecutiveMoves == 1 ? repeatDelay : 1 / inputActionsPerSecond;
+    if (similar && consecutiveMoves > 0 && time <= prevActionTime + wait) return false;
+
+    AxisEventData axis{move, directionOf(move)};
+    if (axis.moveDir == MoveDirection::None) {
+        consecutiveMoves = 0;
+        return false;
+    }
+    ExecuteEvents::execute<MoveHandler>(eventSystem().currentSelectedGameObject(),
+                                        [&](MoveHandler& h) { h.onMove(axis); });
+    consecutiveMoves = similar ? consecutiveMoves + 1 : 1;
+    prevActionTime = time;
+    lastMoveVector = move;
+    return axis.used;
+}
+
+bool InputModule::sendSubmitEventToSelectedObject(bool submit, bool cancel) {
+    Object* selected = eventSystem().currentSelectedGameObject();
+    if (!selected) return false;
+    if (submit) ExecuteEvents::execute<SubmitHandler>(selected, [](SubmitHandler& h) { h.onSubmit(); });
+    if (cancel) ExecuteEvents::execute<CancelHandler>(selected, [](CancelHandler& h) { h.onCancel(); });
+    return submit || cancel;
+}
+
+void PointerInputModule::Process() {
+    if (!hasFocus()) return;
+    const bool usedBySelection = sendUpdateEventToSelectedObject();
+    const InputState& player = input();
+    pointer_.delta = player.pointer - pointer_.position;
+    pointer_.position = player.pointer;
+    pointer_.current = eventSystem().raycast(player.pointer);
+    if (player.pointerDown) press(pointer_);
+    if (player.pointerUp) release(pointer_);
+    processMove(pointer_);
+    if (player.pointerHeld) processDrag(pointer_);
+    if (eventSystem().sendNavigationEvents && !usedBySelection) {
+        const Vec2 move{static_cast<float>(player.keyDown(Key::Right)) - static_cast<float>(player.keyDown(Key::Left)),
+                        static_cast<float>(player.keyDown(Key::Up)) - static_cast<float>(player.keyDown(Key::Down))};
+        if (!sendMoveEventToSelectedObject(move, Time::real()))
+            sendSubmitEventToSelectedObject(player.keyDown(Key::Enter), false);
+    }
+}

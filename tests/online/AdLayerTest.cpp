@@ -1,0 +1,168 @@
+#include <algorithm>
+#include <mutex>
+#include <thread>
+
+#include "online/ads/AdDevice.h"
+#include "online/ads/AdManager.h"
+#include "online/ads/EventManager.h"
+#include "platform/LocalAds.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using adSdk::EventManager;
+
+class EventQueueTest : public EngineTest {
+protected:
+    EventQueueTest() { build(R"(<EventManager name="Events"/>)"); }
+    std::vector<std::string> ran;
+};
+
+TEST_F(EventQueueTest, QueuedWorkRunsInTheNextFrameInOrder) {
+    std::thread([this] {
+        for (int i = 1; i <= 5; ++i) EventManager::QueueRunMainThread([this, i] { ran.push_back(std::to_string(i)); });
+        EventManager::QueueRunMainThread([this] {
+            ran.push_back("queues");
+            EventManager::QueueRunMainThread([this] { ran.push_back("queued"); });
+        });
+    }).join();
+    EXPECT_TRUE(ran.empty());
+    step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"1", "2", "3", "4", "5", "queues"}));
+    step();
+    EXPECT_EQ(ran.back(), "queued") << "work queued while the queue runs waits for the next frame";
+}
+
+TEST_F(EventQueueTest, DelayedWorkWaitsForItsFrames) {
+    EventManager::QueueRunMainThread([this] { ran.push_back("now"); }, 0);
+    EventManager::QueueRunMainThread([this] { ran.push_back("later"); }, 1);
+    step();
+    EXPECT_EQ(ran, std::vector<std::string>{"now"});
+    step(Time::framesPerSecond - 2);
+    EXPECT_EQ(ran.size(), 1u);
+    step();
+    EXPECT_EQ(ran.back(), "later");
+    Time::setScale(0);
+    EventManager::QueueRunMainThread([this] { ran.push_back("paused"); }, 0.5f);
+    step(Time::framesPerSecond / 2);
+    EXPECT_EQ(ran.back(), "paused") << "the queue runs also while the game is paused";
+    Time::setScale(1);
+}
+
+TEST_F(EventQueueTest, EventsReachTheirListenersUntilRemoved) {
+    const auto listener = [this](const char* name) {
+        return [this, name](const adSdk::CustomEventArgs& args) {
+            ran.push_back(fmt::format("{} {}", name, args.IntArg));
+        };
+    };
+    EventManager::FireAsyncEvent("Later", {.IntArg = 1});
+    const int first = EventManager::RegisterEvent("Later", listener("first"));
+    EventManager::RegisterEvent("Later", listener("second"));
+    EventManager::FireEvent("Nobody", {});
+    EventManager::FireAsyncEvent("Later", {.IntArg = 2});
+    step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first 2", "second 2"})) << "one fired before it was registered is lost";
+    EventManager::RemoveEvent("Later", first);
+    EventManager::FireEvent("Later", {.IntArg = 3});
+    EXPECT_EQ(ran.back(), "second 3");
+    EXPECT_EQ(ran.size(), 3u);
+}
+
+/// What "adConfig.json" holds, and the network the manager then uses.
+struct ConfigFile {
+    const char* name;
+    std::optional<std::string> text;
+    bool readsTopOn;
+};
+
+void PrintTo(const ConfigFile& file, std::ostream* out) { *out << file.name; }
+
+class AdConfigTest : public EngineTest, public testing::WithParamInterface<ConfigFile> {};
+
+TEST_P(AdConfigTest, TheFileChoosesTheNetworkOrTheSceneValuesStay) {
+    const auto side = std::make_shared<platform::LocalAds>(
+        platform::LocalAds::Options{.readAsset = [text = GetParam().text](const std::string& path) {
+            return path == "adConfig.json" ? text : std::nullopt;
+        }});
+    platform::bridge::install(side);
+    build(R"(<EventManager name="Events"/>
+             <AdManager name="Ads" loadConfigFromFile="true" currentActiveSDK="HUAWEI"
+                        configs="HUAWEI app banner reward inter"/>)");
+    step();
+    adSdk::AdManager& ads = *adSdk::AdManager::Instance();
+    EXPECT_EQ(ads.currentActiveSDK, GetParam().readsTopOn ? adSdk::ADSDKType::TOPON : adSdk::ADSDKType::HUAWEI);
+    EXPECT_NE(ads.adapter(), nullptr);
+    platform::bridge::install(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AdConfigTest,
+    testing::Values(ConfigFile{"Read", R"({"currentActiveSDK": 7, "configs": [{"type": 7, "appId": "a", "bannerId": "b",
+                                "rewardId": "r", "interId": "i"}]})",
+                               true},
+                    ConfigFile{"Missing", std::nullopt, false},
+                    ConfigFile{"Malformed", "{\"currentActiveSDK\": 7,", false},
+                    ConfigFile{"WithoutConfigs", R"({"currentActiveSDK": 7})", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class AdSwitchTest : public EngineTest {};
+
+TEST_F(AdSwitchTest, ANetworkChosenAgainIsNotStartedAgainAndACheckedRequestAlwaysAsks) {
+    std::mutex mutex;
+    std::vector<std::string> calls;
+    platform::bridge::watch([&](const platform::BridgeCall& call) {
+        const std::lock_guard lock(mutex);
+        calls.push_back(call.className.substr(call.className.rfind('.') + 1) + "." + call.method);
+    });
+    const auto count = [&](const std::string& call) {
+        platform::bridge::settle();
+        const std::lock_guard lock(mutex);
+        return std::ranges::count(calls, call);
+    };
+    build(R"(<EventManager name="Events"/>
+             <AdManager name="Ads" currentActiveSDK="HUAWEI"
+                        configs="HUAWEI app banner reward inter; TRASSION app banner reward inter"/>)");
+    adSdk::AdManager& ads = *adSdk::AdManager::Instance();
+    ads.SetADSDKType(adSdk::ADSDKType::HUAWEI);
+    ads.SetADSDKType(adSdk::ADSDKType::TRASSION);
+    ads.SetADSDKType(adSdk::ADSDKType::HUAWEI);
+    EXPECT_EQ(count("HuaweiADUtils.GetInstance"), 1);
+    EXPECT_EQ(count("TrassionADUtils.GetInstance"), 1);
+
+    // No placement row, so the manager would say no video; a checked request goes to the network all the same.
+    std::vector<bool> heard;
+    ads.requestShowRewardAd(SubScenePortal::MapFreeMoneyReward, [&](bool earned) { heard.push_back(earned); });
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_EQ(count("HuaweiADUtils.RequestShowReward"), 0);
+    ads.requestShowRewardAd(
+        SubScenePortal::MapFreeMoneyReward, [&](bool earned) { heard.push_back(earned); }, true);
+    EXPECT_EQ(count("HuaweiADUtils.RequestShowReward"), 1);
+    platform::bridge::watch({});
+}
+
+class AdBannerTest : public EngineTest {};
+
+TEST_F(AdBannerTest, ANewBannerTakesThePlaceOfTheLastAndHidesWithIt) {
+    script("config ads_fill_everything on");
+    build(R"(<EventManager name="Events"/><AdManager name="Ads" configs="GOOGLE app banner reward inter"/>)");
+    step(2);
+    adSdk::AdManager& ads = *adSdk::AdManager::Instance();
+    const auto banners = [] {
+        std::vector<bool> top;
+        for (const auto& ad : AdDevice::local()->onScreen())
+            if (ad.kind == platform::AdOnScreen::Kind::Banner) top.push_back(ad.top);
+        return top;
+    };
+    ads.requestShowBannerAd(SubScenePortal::GameTopBanner);
+    step(2);
+    ads.requestShowBannerAd(SubScenePortal::GameBottomBanner);
+    step(2);
+    EXPECT_EQ(banners(), std::vector<bool>{false});
+    script(R"(expect active "Ad Banner" yes)");
+    ads.requestHideBanner();
+    step(2);
+    EXPECT_TRUE(banners().empty()) << "a hide reaches the only banner there is";
+    script(R"(expect active "Ad Banner" no)");
+}
+
+}  // namespace
