@@ -23,9 +23,22 @@ constexpr int pictureSize = 64;
 constexpr std::size_t longestName = 24;
 
 /// The profiles and what they have published.
+/// The network as the calls expect it: profiles that are objects with a text id and name and a whole score, and lists
+/// of requests and posts. A damaged file loses what is not so, not the rest.
 json sound(json network) {
     if (!network.is_object()) network = json::object();
-    if (!network["profiles"].is_array()) network["profiles"] = json::array();
+    json profiles = json::array();
+    if (network["profiles"].is_array()) {
+        for (json& profile : network["profiles"]) {
+            if (!profile.is_object() || !profile["id"].is_string()) continue;
+            if (!profile["name"].is_string()) profile["name"] = "";
+            if (!profile["score"].is_number_integer()) profile["score"] = 0;
+            profiles.push_back(std::move(profile));
+        }
+    }
+    network["profiles"] = std::move(profiles);
+    for (const char* list : {"requests", "feed"})
+        if (network.contains(list) && !network[list].is_array()) network.erase(list);
     return network;
 }
 
@@ -184,7 +197,8 @@ std::vector<SocialProfile> LocalSocialNetwork::profiles() const {
 SocialCall LocalSocialNetwork::createProfile(std::string_view name) {
     return later([this, name = trimmed(name)](SocialAnswer& answer) {
         json network = load();
-        if (name.empty() || name.size() > longestName) return void(answer.error = "A name of 1 to 24 letters is needed");
+        if (name.empty() || name.size() > longestName)
+            return void(answer.error = "A name of 1 to 24 letters is needed");
         for (const json& profile : network["profiles"])
             if (profile.value("name", "") == name) return void(answer.error = "That name is taken");
         const json profile = {{"id", newId()}, {"name", name}, {"score", 0}};
@@ -257,7 +271,8 @@ SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view p
             if (!keep(network)) return void(answer.error = "Not kept");
             return reply({{"success", true}});
         }
-        if (edge == "achievements") return reply(method == "GET" ? json{{"data", json::array()}} : json{{"success", true}});
+        if (edge == "achievements")
+            return reply(method == "GET" ? json{{"data", json::array()}} : json{{"success", true}});
         answer.error = "The network has no such path";
     });
 }

@@ -4,6 +4,7 @@
 
 #include "platform/CloudObjects.h"
 #include "platform/Config.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/SocialNetwork.h"
 #include "support/LoopbackServer.h"
@@ -152,7 +153,8 @@ TEST(LocalNetwork, ProfilesAreEachOthersFriendsAndAnswerInJson) {
     EXPECT_FALSE(answer(network.graph("GET", "me?fields=id,name")).ok());
 
     answer(network.logIn(mia));
-    EXPECT_EQ(json::parse(answer(network.graph("GET", "me?fields=id,name")).body), json({{"id", mia}, {"name", "Mia"}}));
+    EXPECT_EQ(json::parse(answer(network.graph("GET", "me?fields=id,name")).body),
+              json({{"id", mia}, {"name", "Mia"}}));
     answer(network.graph("POST", "/me/scores?", {{"score", "250"}}));
     const json scores = json::parse(answer(network.graph("GET", "marrowvale/scores")).body);
     ASSERT_EQ(scores["data"].size(), 2u);
@@ -172,6 +174,34 @@ TEST(LocalNetwork, ProfilesAreEachOthersFriendsAndAnswerInJson) {
     EXPECT_FALSE(LocalSocialNetwork(folder.path(), folder / "theirs", "marrowvale").loggedIn());
     network.logOut();
     EXPECT_FALSE(LocalSocialNetwork(folder.path(), folder / "mine", "marrowvale").loggedIn());
+}
+
+TEST(LocalNetwork, ADamagedFileLosesOnlyWhatIsDamaged) {
+    // Each of these threw out of the network's calls, and so out of the game.
+    const struct {
+        const char* file;
+        std::size_t profiles;
+    } cases[] = {
+        {R"({"profiles": [{"id": 5, "name": "Mia"}, {"id": "2", "name": "Leo"}]})", 1},
+        {R"({"profiles": [7, {"id": "1", "name": "Mia"}, {"id": "2", "name": "Leo"}]})", 2},
+        {R"({"profiles": [{"id": "1", "name": "Mia", "score": "lots"}, {"id": "2", "name": ["Leo"]}]})", 2},
+        {R"({"profiles": [{"id": "1", "name": "Mia"}, {"id": "2", "name": "Leo"}], "requests": "none", "feed": 3})", 2},
+    };
+    for (const auto& [file, profiles] : cases) {
+        const support::TempFolder folder;
+        ASSERT_TRUE(writeFileAtomically(folder / "profiles.json", file));
+        LocalSocialNetwork network(folder.path(), folder / "mine", "marrowvale");
+        const auto answer = [&](SocialCall call) {
+            network.poll();
+            return *call;
+        };
+        EXPECT_EQ(network.profiles().size(), profiles) << file;
+        EXPECT_TRUE(answer(network.logIn("2")).ok()) << file;
+        EXPECT_TRUE(answer(network.graph("GET", "marrowvale/scores")).ok()) << file;
+        EXPECT_TRUE(answer(network.graph("GET", "me?fields=scores")).ok()) << file;
+        EXPECT_TRUE(answer(network.appRequest({"1"}, "Play")).ok()) << file;
+        EXPECT_TRUE(answer(network.feed("I won")).ok()) << file;
+    }
 }
 
 }  // namespace
