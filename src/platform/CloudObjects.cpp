@@ -66,9 +66,27 @@ struct FileCloud::Pending {
 
 FileCloud::FileCloud(std::string path) : path(std::move(path)) {}
 
+namespace {
+
+/// The records as the calls expect them: each class a list of objects. A damaged file loses what is not so, not the
+/// rest; one that is no object at all is left for the calls to refuse.
+json sound(json records) {
+    if (!records.is_object()) return records;
+    for (auto&& item : records.items()) {
+        json kept = json::array();
+        if (item.value().is_array())
+            for (json& record : item.value())
+                if (record.is_object()) kept.push_back(std::move(record));
+        item.value() = std::move(kept);
+    }
+    return records;
+}
+
+}  // namespace
+
 json FileCloud::load() const {
     if (path.empty()) return memory;
-    return json::parse(readFile(path).value_or("{}"), nullptr, false);
+    return sound(json::parse(readFile(path).value_or("{}"), nullptr, false));
 }
 
 bool FileCloud::keep(const json& records) {
@@ -117,19 +135,19 @@ CloudCall FileCloud::create(std::string_view className, const json& fields) {
 }
 
 CloudCall FileCloud::update(std::string_view className, std::string_view objectId, const json& fields) {
-    return later([this, className = std::string(className), objectId = std::string(objectId), fields](CloudReply& reply) {
-        json records = load();
-        if (!records.is_object() || !fields.is_object()) return void(reply.error = "The record cannot be changed");
-        for (json& record : records[className]) {
-            if (record.value("objectId", "") != objectId) continue;
-            record.update(fields);
-            record["updatedAt"] = now();
-            if (!keep(records))
-                return void(reply.error = "The cloud file cannot be written");
-            return reply.objects.push_back({{"updatedAt", record["updatedAt"]}});
-        }
-        reply.error = "There is no such record";
-    });
+    return later(
+        [this, className = std::string(className), objectId = std::string(objectId), fields](CloudReply& reply) {
+            json records = load();
+            if (!records.is_object() || !fields.is_object()) return void(reply.error = "The record cannot be changed");
+            for (json& record : records[className]) {
+                if (record.value("objectId", json()) != objectId) continue;
+                record.update(fields);
+                record["updatedAt"] = now();
+                if (!keep(records)) return void(reply.error = "The cloud file cannot be written");
+                return reply.objects.push_back({{"updatedAt", record["updatedAt"]}});
+            }
+            reply.error = "There is no such record";
+        });
 }
 
 // The server
@@ -176,8 +194,8 @@ void ParseCloud::poll() {
         CloudReply& reply = *call->reply;
         // Error bodies differ from server to server: the status alone tells success.
         if (!call->http->error.empty()) {
-            reply.error = call->http->status ? fmt::format("The cloud answered {}", call->http->status)
-                                             : call->http->error;
+            reply.error =
+                call->http->status ? fmt::format("The cloud answered {}", call->http->status) : call->http->error;
         } else {
             const json answer = json::parse(call->http->body, nullptr, false);
             if (!answer.is_object()) {

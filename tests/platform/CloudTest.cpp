@@ -60,6 +60,27 @@ TEST(CloudFile, KeepsRecordsForEveryCopyOfTheGameThatSharesIt) {
     EXPECT_EQ(seen.objects.size(), 1u);
 }
 
+TEST(CloudFile, ADamagedFileLosesOnlyWhatIsDamaged) {
+    // Each of these threw out of the cloud's calls, and so out of the game.
+    const struct {
+        const char* file;
+        std::size_t found;
+    } cases[] = {
+        {R"({"User": "none", "LevelScore": 4})", 0},
+        {R"({"User": [5, {"objectId": 7, "Name": "Mia"}, {"objectId": "a", "Name": "Mia"}]})", 2},
+        {R"({"User": [{"objectId": "a", "Name": "Mia"}], "LevelScore": {"a": 1}})", 1},
+    };
+    for (const auto& [file, found] : cases) {
+        const support::TempFolder folder;
+        HttpClient http;
+        ASSERT_TRUE(writeFileAtomically(folder / "cloud.json", file));
+        FileCloud cloud(folder / "cloud.json");
+        EXPECT_EQ(wait(cloud, http, cloud.find("User", "Name", "Mia", 9)).objects.size(), found) << file;
+        EXPECT_EQ(wait(cloud, http, cloud.update("User", "a", {{"Coins", 5}})).error.empty(), found > 0) << file;
+        EXPECT_TRUE(wait(cloud, http, cloud.create("LevelScore", {{"MaxLevel", 2}})).error.empty()) << file;
+    }
+}
+
 class CloudServer : public testing::Test {
 protected:
     LoopbackServer::Response route(const LoopbackServer::Request& request) {
