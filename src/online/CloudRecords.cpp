@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "online/ExactInt.h"
 #include "online/FacebookManager.h"
 #include "progress/StagesParser.h"
 #include "ui/LanguageCodes.h"
@@ -24,7 +25,7 @@ void take(const json& record, const char* field, T& mirror, T local, bool (*soun
     if constexpr (std::is_same_v<T, bool>) {
         if (value->is_boolean()) mirror = value->get<bool>();
     } else if constexpr (std::is_same_v<T, int>) {
-        if (value->is_number_integer() && sound(value->get<int>())) mirror = value->get<int>();
+        if (const auto number = exactInt(*value); number && sound(*number)) mirror = *number;
     } else {
         if (value->is_string() && sound(value->get<std::string>())) mirror = value->get<std::string>();
     }
@@ -41,9 +42,9 @@ int itemCount(const std::string& owned) { return static_cast<int>(std::ranges::c
 void takeItem(const json& record, const char* field, int& mirror, int local, const std::string& owned) {
     mirror = local;
     const auto value = record.find(field);
-    if (value == record.end() || !value->is_number_integer()) return;
-    const int item = value->get<int>();
-    if (item >= -1 && item < itemCount(owned)) mirror = item;
+    if (value == record.end()) return;
+    const auto item = exactInt(*value);
+    if (item && *item >= -1 && *item < itemCount(owned)) mirror = *item;
 }
 
 std::optional<std::vector<int>> intList(const json& record, const char* field, int lowest, int highest) {
@@ -51,9 +52,9 @@ std::optional<std::vector<int>> intList(const json& record, const char* field, i
     if (list == record.end() || !list->is_array() || list->size() > levelCount) return {};
     std::vector<int> values;
     for (const json& value : *list) {
-        if (!value.is_number_integer() || value.get<long long>() < lowest || value.get<long long>() > highest)
-            return {};
-        values.push_back(value.get<int>());
+        const auto number = exactInt(value);
+        if (!number || *number < lowest || *number > highest) return {};
+        values.push_back(*number);
     }
     return values;
 }
@@ -148,12 +149,10 @@ std::optional<Levels> readLevels(const json& record) {
     auto stars = intList(record, "NumOfStars", -1, 3);
     const auto maxLevel = record.find("MaxLevel");
     const auto bonus = record.find("BonusLevels");
-    if (!scores || !stars || scores->size() != stars->size() || maxLevel == record.end() ||
-        !maxLevel->is_number_integer())
-        return {};
-    const int highest = maxLevel->get<int>();
-    if (highest < 1 || highest > levelCount) return {};
-    Levels levels{std::move(*scores), std::move(*stars), highest, {}};
+    if (!scores || !stars || scores->size() != stars->size() || maxLevel == record.end()) return {};
+    const auto highest = exactInt(*maxLevel);
+    if (!highest || *highest < 1 || *highest > levelCount) return {};
+    Levels levels{std::move(*scores), std::move(*stars), *highest, {}};
     if (bonus != record.end() && bonus->is_string() && isBonusText(bonus->get<std::string>()))
         levels.bonusLevels = bonus->get<std::string>();
     return levels;

@@ -45,9 +45,27 @@ struct FileCloud::Pending {
 
 FileCloud::FileCloud(std::string path) : path(std::move(path)) {}
 
+namespace {
+
+/// The records as the calls expect them: each class a list of objects. A damaged file loses what is not so, not the
+/// rest; one that is no object at all is left for the calls to refuse.
+json sound(json records) {
+    if (!records.is_object()) return records;
+    for (auto&& item : records.items()) {
+        json kept = json::array();
+        if (item.value().is_array())
+            for (json& record : item.value())
+                if (record.is_object()) kept.push_back(std::move(record));
+        item.value() = std::move(kept);
+    }
+    return records;
+}
+
+}  // namespace
+
 json FileCloud::load() const {
     if (path.empty()) return memory;
-    return json::parse(readFile(path).value_or("{}"), nullptr, false);
+    return sound(json::parse(readFile(path).value_or("{}"), nullptr, false));
 }
 
 bool FileCloud::keep(const json& records) {
@@ -101,7 +119,7 @@ CloudCall FileCloud::update(std::string_view className, std::string_view objectI
             json records = load();
             if (!records.is_object() || !fields.is_object()) return void(reply.error = "The record cannot be changed");
             for (json& record : records[className]) {
-                if (record.value("objectId", "") != objectId) continue;
+                if (record.value("objectId", json()) != objectId) continue;
                 record.update(fields);
                 record["updatedAt"] = now();
                 if (!keep(records)) return void(reply.error = "The cloud file cannot be written");

@@ -19,9 +19,22 @@ constexpr int pictureSize = 64;
 constexpr std::size_t longestName = 24;
 
 /// The profiles and what they have published.
+/// The network as the calls expect it: profiles that are objects with a text id and name and a whole score, and lists
+/// of requests and posts. A damaged file loses what is not so, not the rest.
 json sound(json network) {
     if (!network.is_object()) network = json::object();
-    if (!network["profiles"].is_array()) network["profiles"] = json::array();
+    json profiles = json::array();
+    if (network["profiles"].is_array()) {
+        for (json& profile : network["profiles"]) {
+            if (!profile.is_object() || !profile["id"].is_string()) continue;
+            if (!profile["name"].is_string()) profile["name"] = "";
+            if (!profile["score"].is_number_integer()) profile["score"] = 0;
+            profiles.push_back(std::move(profile));
+        }
+    }
+    network["profiles"] = std::move(profiles);
+    for (const char* list : {"requests", "feed"})
+        if (network.contains(list) && !network[list].is_array()) network.erase(list);
     return network;
 }
 

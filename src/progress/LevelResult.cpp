@@ -29,11 +29,12 @@ bool openNextWorld() {
 }  // namespace
 
 bool storeLevelResult(const LevelResult& result) {
+    // A win that was kept without the level it opens would close the way on for good.
+    const Progress::OneSave together;
     storeIfBest(result);
     Progress::setIslandStage(result.world, result.stage + 1);
     StagesParser::RecountTotalStars();
     store().setInt(StoredKeys::stars, StagesParser::currentStarsNEW);
-    store().save();
 
     const bool opened = openNextWorld();
     (opened ? StagesParser::isJustOpened : StagesParser::NemaRequiredStars_VratiULevele) = true;

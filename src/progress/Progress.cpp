@@ -10,14 +10,21 @@
 
 namespace {
 
+/// How many `OneSave`s are alive.
+int heldSaves = 0;
+
+void save() {
+    if (heldSaves == 0) store().save();
+}
+
 void storeNumber(std::string_view key, int value) {
     store().setInt(key, value);
-    store().save();
+    save();
 }
 
 void storeText(std::string_view key, std::string_view text) {
     store().setString(key, text);
-    store().save();
+    save();
 }
 
 void storeLevels() {
@@ -39,6 +46,12 @@ bool payFrom(int& total, std::string_view key, int price) {
 
 namespace Progress {
 
+OneSave::OneSave() { ++heldSaves; }
+
+OneSave::~OneSave() {
+    if (--heldSaves == 0) store().save();
+}
+
 void addCoins(int amount) { storeNumber(StoredKeys::coins, addTo(StagesParser::currentMoney, amount)); }
 void addBananas(int amount) { storeNumber(StoredKeys::bananas, addTo(StagesParser::currentBananas, amount)); }
 void addPoints(int amount) { storeNumber(StoredKeys::points, addTo(StagesParser::currentPoints, amount)); }
@@ -56,7 +69,7 @@ void storeTotals() {
     store().setInt(StoredKeys::coins, StagesParser::currentMoney);
     store().setInt(StoredKeys::bananas, StagesParser::currentBananas);
     store().setInt(StoredKeys::points, StagesParser::currentPoints);
-    store().save();
+    save();
 }
 
 void storePowerUps() {
@@ -73,7 +86,7 @@ void storeOwnedItems() {
     store().setString(StoredKeys::ownedHats, StagesParser::svekupovineGlava);
     store().setString(StoredKeys::ownedShirts, StagesParser::svekupovineMajica);
     store().setString(StoredKeys::ownedBackpacks, StagesParser::svekupovineLedja);
-    store().save();
+    save();
 }
 
 LevelEntry level(int index) {
@@ -163,7 +176,7 @@ std::optional<int> unpaidChest(int world) {
 
 void markChestPaid(int world) {
     store().setInt(StoredKeys::unpaidChest(world), 0);
-    store().save();
+    save();
 }
 
 void reloadTips() {

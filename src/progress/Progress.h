@@ -8,6 +8,16 @@
 /// Changes to the progress store. Each writes its keys and saves; none marks the cloud copy as behind.
 namespace Progress {
 
+/// Holds back the saves of the changes made while it lives and makes them one at its end, so that a change written in
+/// several keys, such as a purchase or a win, is kept whole or not at all when the game is killed.
+class OneSave {
+public:
+    OneSave();
+    OneSave(const OneSave&) = delete;
+    OneSave& operator=(const OneSave&) = delete;
+    ~OneSave();
+};
+
 /// There is something to upload.
 inline void markChanged() { StagesParser::ServerUpdate = StagesParser::ChangedLocally; }
 

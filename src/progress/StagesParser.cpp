@@ -49,12 +49,13 @@ void loadLevels() {
     const std::string text = store().getString(StoredKeys::levels);
     Progress::replaceLevels(parseLevels(text));
 
-    // Only the opening of a world opens its first level: locked by damage, it would stay so for good.
-    std::vector<std::string> stored = split(text, '_');
-    stored.resize(levelCount);
-    for (int world = 1; world < worldCount; ++world) {
+    // Only the opening of a world, or a win of the level before, opens a level: locked by damage, or by a game that
+    // was killed between the two writes of an older version, it would stay so for good.
+    for (int world = 0; world < worldCount; ++world) {
         const int first = levelIndex(world, 0);
-        if (StagesParser::unlockedWorlds[world] && !LevelEntry::parse(stored[first], first)) Progress::openLevel(first);
+        if (world > 0 && StagesParser::unlockedWorlds[world]) Progress::openLevel(first);
+        for (int stage = 1; stage < stagesPerWorld; ++stage)
+            if (Progress::level(first + stage - 1).isWon()) Progress::openLevel(first + stage);
     }
     StagesParser::RecountTotalStars();
 

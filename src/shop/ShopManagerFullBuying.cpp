@@ -65,12 +65,14 @@ void ShopManagerFull::KupiItem() {
 
     switch (const ButtonState state = stateOf(items, item)) {
         case Buy:
-        case NotEnoughCoins:
+        case NotEnoughCoins: {
+            const Progress::OneSave paidAndOwned;
             if (!pay(priceOf(items.category, item))) break;
             own(items, item);
             showCounts();
             get<ParticleSystem>("3 Customize/Podium/Confetti").play();
             break;
+        }
         case Equip:
         case Unequip:
             wear(items, state == Equip ? item : Wardrobe::none);
@@ -87,6 +89,7 @@ void ShopManagerFull::showPurchase(std::string_view counter) {
 }
 
 void ShopManagerFull::buyPowerUp(int index) {
+    const Progress::OneSave paidAndOwned;
     if (index >= std::ssize(CoinsPowerUps) || !pay(wholePrice(CoinsPowerUps[index]))) return;
     Progress::addPowerUps(index == DoubleCoins, index == Magnet, index == Shield);
     showPurchase(ShopPaths::powerUpCounters.at(index));
@@ -97,6 +100,7 @@ void ShopManagerFull::KupiMagnet() { buyPowerUp(Magnet); }
 void ShopManagerFull::KupiShield() { buyPowerUp(Shield); }
 
 void ShopManagerFull::KupiBananu() {
+    const Progress::OneSave paidAndOwned;
     // Without a sound catalogue the card shows no price, so none is taken.
     if (cenaBanana.empty() || !pay(StagesParser::bananaCost)) return;
     Progress::addBananas(1);

@@ -102,7 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
                                true},
                     ConfigFile{"Missing", std::nullopt, false},
                     ConfigFile{"Malformed", "{\"currentActiveSDK\": 7,", false},
-                    ConfigFile{"WithoutConfigs", R"({"currentActiveSDK": 7})", false}),
+                    ConfigFile{"WithoutConfigs", R"({"currentActiveSDK": 7})", false},
+                    // A number that no int holds names no network; turned into one, it was undefined.
+                    ConfigFile{"HugeNetwork", R"({"currentActiveSDK": 1e300, "configs": []})", false},
+                    ConfigFile{"WrappingNetwork", R"({"currentActiveSDK": 4294967303, "configs": []})", false},
+                    ConfigFile{"FractionOfANetwork", R"({"currentActiveSDK": 7.0, "configs": []})", false},
+                    ConfigFile{"IdThatIsNoText", R"({"currentActiveSDK": 7, "configs": [{"type": 7, "appId": 1,
+                                "bannerId": "b", "rewardId": "r", "interId": "i"}]})",
+                               false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AdSwitchTest : public EngineTest {};

@@ -4,6 +4,7 @@
 
 #include "platform/CloudObjects.h"
 #include "platform/Config.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/SocialNetwork.h"
 #include "support/LoopbackServer.h"
@@ -57,6 +58,27 @@ TEST(CloudFile, KeepsRecordsForEveryCopyOfTheGameThatSharesIt) {
     EXPECT_EQ(wait(other, http, other.find("User", "Coins", "x", 9)).objects.size(), 0u);
     const CloudReply seen = wait(other, http, other.find("User", "Name", "Mia", 9));
     EXPECT_EQ(seen.objects.size(), 1u);
+}
+
+TEST(CloudFile, ADamagedFileLosesOnlyWhatIsDamaged) {
+    // Each of these threw out of the cloud's calls, and so out of the game.
+    const struct {
+        const char* file;
+        std::size_t found;
+    } cases[] = {
+        {R"({"User": "none", "LevelScore": 4})", 0},
+        {R"({"User": [5, {"objectId": 7, "Name": "Mia"}, {"objectId": "a", "Name": "Mia"}]})", 2},
+        {R"({"User": [{"objectId": "a", "Name": "Mia"}], "LevelScore": {"a": 1}})", 1},
+    };
+    for (const auto& [file, found] : cases) {
+        const support::TempFolder folder;
+        HttpClient http;
+        ASSERT_TRUE(writeFileAtomically(folder / "cloud.json", file));
+        FileCloud cloud(folder / "cloud.json");
+        EXPECT_EQ(wait(cloud, http, cloud.find("User", "Name", "Mia", 9)).objects.size(), found) << file;
+        EXPECT_EQ(wait(cloud, http, cloud.update("User", "a", {{"Coins", 5}})).error.empty(), found > 0) << file;
+        EXPECT_TRUE(wait(cloud, http, cloud.create("LevelScore", {{"MaxLevel", 2}})).error.empty()) << file;
+    }
 }
 
 class CloudServer : public testing::Test {
@@ -177,6 +199,34 @@ TEST(LocalNetwork, ProfilesAreEachOthersFriendsAndAnswerInJson) {
     EXPECT_FALSE(LocalSocialNetwork(folder.path(), folder / "theirs", "marrowvale").loggedIn());
     network.logOut();
     EXPECT_FALSE(LocalSocialNetwork(folder.path(), folder / "mine", "marrowvale").loggedIn());
+}
+
+TEST(LocalNetwork, ADamagedFileLosesOnlyWhatIsDamaged) {
+    // Each of these threw out of the network's calls, and so out of the game.
+    const struct {
+        const char* file;
+        std::size_t profiles;
+    } cases[] = {
+        {R"({"profiles": [{"id": 5, "name": "Mia"}, {"id": "2", "name": "Leo"}]})", 1},
+        {R"({"profiles": [7, {"id": "1", "name": "Mia"}, {"id": "2", "name": "Leo"}]})", 2},
+        {R"({"profiles": [{"id": "1", "name": "Mia", "score": "lots"}, {"id": "2", "name": ["Leo"]}]})", 2},
+        {R"({"profiles": [{"id": "1", "name": "Mia"}, {"id": "2", "name": "Leo"}], "requests": "none", "feed": 3})", 2},
+    };
+    for (const auto& [file, profiles] : cases) {
+        const support::TempFolder folder;
+        ASSERT_TRUE(writeFileAtomically(folder / "profiles.json", file));
+        LocalSocialNetwork network(folder.path(), folder / "mine", "marrowvale");
+        const auto answer = [&](SocialCall call) {
+            network.poll();
+            return *call;
+        };
+        EXPECT_EQ(network.profiles().size(), profiles) << file;
+        EXPECT_TRUE(answer(network.logIn("2")).ok()) << file;
+        EXPECT_TRUE(answer(network.graph("GET", "marrowvale/scores")).ok()) << file;
+        EXPECT_TRUE(answer(network.graph("GET", "me?fields=scores")).ok()) << file;
+        EXPECT_TRUE(answer(network.appRequest({"1"}, "Play")).ok()) << file;
+        EXPECT_TRUE(answer(network.feed("I won")).ok()) << file;
+    }
 }
 
 }  // namespace

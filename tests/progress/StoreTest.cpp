@@ -31,9 +31,9 @@ TEST_F(ProgressTest, ADamagedValueTakesItsDefaultAndTheRestIsKept) {
         {"TotalMoney", "lots", "0"},
         {"BonusLevel", "1#0#7#_junk_0", "1#0#-1#-1_" + closedWorld + "_0#-1#-1#-1_" + closedWorld},
         {"AllLevels", "", "1#0#0_2#-1#0_3#-1#0"},
-        {"AllLevels", "1#-1#0_2#9#5_3#2#-4_9#1#1_5#3#700_6#2", "1#0#0_2#-1#0_3#-1#0_4#-1#0_5#3#700_6#-1#0_7#-1#0"},
-        {"AllLevels", "1#3#50_2#0#0", "1#3#50_2#0#0_3#0#0_4#-1#0"},  // from a version with fewer levels
-        {"AllLevels", "1#3#50" + std::string(200, '_'), "1#3#50_2#-1#0"},
+        {"AllLevels", "1#-1#0_2#9#5_3#2#-4_9#1#1_5#3#700_6#2", "1#0#0_2#-1#0_3#-1#0_4#-1#0_5#3#700_6#0#0_7#-1#0"},
+        {"AllLevels", "1#3#50_2#0#0", "1#3#50_2#0#0_3#0#0_4#-1#0"},              // from a version with fewer levels
+        {"AllLevels", "1#3#50" + std::string(200, '_'), "1#3#50_2#0#0_3#-1#0"},  // a won level's next is open
     };
     for (const auto& [key, stored, startsWith] : cases) {
         store().clear();
@@ -56,13 +56,22 @@ TEST_F(ProgressTest, ADamagedValueTakesItsDefaultAndTheRestIsKept) {
     EXPECT_EQ(S::trenutniNivoNaOstrvu, (std::array{1, 20, 1, 1, 1, 1}));
 }
 
-TEST_F(ProgressTest, DamageDoesNotLockThePlayerOutOfAnOpenWorld) {
-    storeGame(20, 40);
-    std::string levels = store().getString("AllLevels");
-    store().setString("AllLevels", levels.replace(levels.find("_21#-1"), 6, "_21#??"));
-    startStore();
-    EXPECT_EQ(storedLevel(21), "21#0#0");
-    EXPECT_EQ(S::maxLevel, 21);
+TEST_F(ProgressTest, NeitherDamageNorAKilledGameLocksThePlayerOut) {
+    // The level after the last won: spoiled, or still locked because the game died between the win and its opening.
+    const struct {
+        int won;
+        std::string next;
+    } cases[] = {{20, "21#??"}, {20, "21#-1#0"}, {3, "4#-1#0"}, {7, "8#-1#0"}};
+    for (const auto& [won, next] : cases) {
+        storeGame(won, won * 2);
+        std::vector<std::string> levels = split(store().getString("AllLevels"), '_');
+        levels.at(won) = next;
+        store().setString("AllLevels", join(levels, "_"));
+        startStore();
+        EXPECT_EQ(storedLevel(won + 1), fmt::format("{}#0#0", won + 1)) << next;
+        EXPECT_EQ(S::maxLevel, won + 1) << next;
+        EXPECT_EQ(storedLevel(won + 2), fmt::format("{}#-1#0", won + 2)) << next;
+    }
 }
 
 TEST_F(ProgressTest, AWorldOpensWithEnoughStarsAndTheLastLevelBeforeItWon) {

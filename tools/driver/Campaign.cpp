@@ -64,15 +64,15 @@ public:
         if (!driver_.runUntil([] { return StagesParser::stagesLoaded; })) throw Error("the game has not started");
         while (!isOver()) {
             const int scene = Scenes::index();
-            if (Scenes::name() == SceneName::tutorial || (scene >= SceneIndex::run(0) &&
-                                                          scene < SceneIndex::run(worldCount)))
+            if (Scenes::name() == SceneName::tutorial ||
+                (scene >= SceneIndex::run(0) && scene < SceneIndex::run(worldCount)))
                 playRun();
             else if (scene >= SceneIndex::islandMap(0) && scene < SceneIndex::islandMap(worldCount))
                 onIslandMap(scene - SceneIndex::islandMap(0));
             else if (scene == SceneIndex::mainMenu)
                 driver_.tap("Play");
             else if (scene == SceneIndex::allMaps)
-                driver_.tap(std::to_string(worldOf(nextLevel(last_))));
+                openIsland(worldOf(nextLevel(last_)));
             else if (scene == SceneIndex::closing)
                 throw Error(fmt::format("the closing scene came before level {} was won", last_));
             leave(driver_, scene);
@@ -81,15 +81,23 @@ public:
     }
 
 private:
-    bool isOver() const {
-        return isWon(last_) && (last_ < levelCount || Scenes::index() == SceneIndex::closing);
+    bool isOver() const { return isWon(last_) && (last_ < levelCount || Scenes::index() == SceneIndex::closing); }
+
+    /// The sea shows a few islands at a time, and glides to the newest when it opens: a later one that stays out of
+    /// view is dragged into it, as a player would.
+    void openIsland(int world) {
+        const std::string card = std::to_string(world);
+        const auto inReach = [&] { return driver_.reach(card).has_value(); };
+        for (int drag = 0; drag < worldCount && !driver_.runUntil(inReach, 5); ++drag)
+            driver_.drag({900, 360}, {300, 360}, 0.4f);
+        driver_.tap(card);
     }
 
     void onIslandMap(int world) {
         const int target = nextLevel(last_);
         // Popups that come on their own: a chest's rewards, an offer, the loss of a connection.
-        while (tapFirst(driver_, {"Button_CollectReward", "Button_WatchVideoNO", "Button_UnlockBonusNO",
-                                  "Button_CheckOK"}, 1))
+        while (tapFirst(driver_,
+                        {"Button_CollectReward", "Button_WatchVideoNO", "Button_UnlockBonusNO", "Button_CheckOK"}, 1))
             ;
         // The hand that points at the shop house, and then at a hat to buy.
         if (findObject("TutorialShop")) {
@@ -181,10 +189,10 @@ std::vector<std::string> CampaignRecord::summary() const {
             replays += level.replays;
         }
         if (played == 0) continue;
-        lines.push_back(fmt::format("world {}: {} levels, tries {} (at most {}), seconds {:.0f} (a try at most {:.0f}), "
-                                    "stars {} of {}, replays {}",
-                                    world + 1, played, tries, worst, seconds, longest, stars, played * starsPerLevel,
-                                    replays));
+        lines.push_back(
+            fmt::format("world {}: {} levels, tries {} (at most {}), seconds {:.0f} (a try at most {:.0f}), "
+                        "stars {} of {}, replays {}",
+                        world + 1, played, tries, worst, seconds, longest, stars, played * starsPerLevel, replays));
     }
     return lines;
 }

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/Engine.h"
+#include "online/ExactInt.h"
 #include "online/ads/AdDevice.h"
 #include "online/ads/AdUtils.h"
 #include "online/ads/EventManager.h"
@@ -91,21 +92,46 @@ void AdManager::onAwake() {
     InitManager();
 }
 
-void AdManager::loadConfig() {
-    try {
-        const std::string text = AdUtils::LoadFileAsync("adConfig.json");
-        logDebug("async:" + text);
-        const auto json = nlohmann::json::parse(text);
-        std::vector<AdIDConfig> read;
-        for (const auto& entry : json.at("configs"))
-            read.push_back({static_cast<ADSDKType>(entry.at("type").get<int>()), entry.at("appId"),
-                            entry.at("bannerId"), entry.at("rewardId"), entry.at("interId")});
-        const auto network = static_cast<ADSDKType>(json.at("currentActiveSDK").get<int>());
-        configs = std::move(read);
-        currentActiveSDK = network;
-    } catch (const std::exception&) {
-        logDebug("配置文件错误");
+namespace {
+
+/// A network's number.
+std::optional<ADSDKType> networkOf(const nlohmann::json& object, const char* field) {
+    const auto number = object.find(field);
+    if (number == object.end()) return {};
+    if (const auto exact = exactInt(*number)) return static_cast<ADSDKType>(*exact);
+    return {};
+}
+
+}  // namespace
+
+std::optional<AdConfig> parseAdConfig(std::string_view text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return {};
+    const auto entries = json.find("configs");
+    const auto active = networkOf(json, "currentActiveSDK");
+    if (entries == json.end() || !entries->is_array() || !active) return {};
+    AdConfig read{.currentActiveSDK = *active};
+    for (const auto& entry : *entries) {
+        const auto type = entry.is_object() ? networkOf(entry, "type") : std::nullopt;
+        if (!type) return {};
+        AdIDConfig& ids = read.configs.emplace_back(AdIDConfig{.type = *type});
+        for (const auto& [field, value] : {std::pair{"appId", &ids.appId}, std::pair{"bannerId", &ids.bannerId},
+                                           std::pair{"rewardId", &ids.rewardId}, std::pair{"interId", &ids.interId}}) {
+            const auto found = entry.find(field);
+            if (found == entry.end() || !found->is_string()) return {};
+            *value = found->get<std::string>();
+        }
     }
+    return read;
+}
+
+void AdManager::loadConfig() {
+    const std::string text = AdUtils::LoadFileAsync("adConfig.json");
+    logDebug("async:" + text);
+    auto read = parseAdConfig(text);
+    if (!read) return logDebug("配置文件错误");
+    configs = std::move(read->configs);
+    currentActiveSDK = read->currentActiveSDK;
 }
 
 void AdManager::InitManager() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,14 @@ struct AdIDConfig {
     ADSDKType type = ADSDKType::GOOGLE;
     std::string appId, bannerId, rewardId, interId;
 };
+
+/// What "adConfig.json" says: the network to use, and the ids of each.
+struct AdConfig {
+    ADSDKType currentActiveSDK = ADSDKType::GOOGLE;
+    std::vector<AdIDConfig> configs;
+};
+/// Nothing unless the text is such a configuration, with whole numbers for the networks and texts for the ids.
+std::optional<AdConfig> parseAdConfig(std::string_view text);
 
 /// A placement's kind of ad and the group of screens it belongs to.
 struct ADSceneToType {
