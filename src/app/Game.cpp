@@ -54,8 +54,8 @@ std::unique_ptr<Runtime> makeGame(RuntimeOptions options) {
     options.assetFolders.insert(options.assetFolders.begin(), own.begin(), own.end());
     options.scenes = sceneList();
     auto game = std::make_unique<Runtime>(std::move(options));
-    for (const auto addTypes : {addProgressTypes, addUiTypes, addGameplayTypes, addLevelTypes, addMapTypes, addMenuTypes,
-                                addShopTypes, addOnlineTypes, addAdTypes})
+    for (const auto addTypes : {addProgressTypes, addUiTypes, addGameplayTypes, addLevelTypes, addMapTypes,
+                                addMenuTypes, addShopTypes, addOnlineTypes, addAdTypes})
         addTypes(game->types);
     return game;
 }

@@ -41,7 +41,8 @@ void BabunDogadjaji_new::describe(Type<BabunDogadjaji_new>& type) {
         .method("ObrniSe", &Self::ObrniSe)
         .method("ObrniSeVertikalno", &Self::ObrniSeVertikalno)
         .method("OdvaliJump", &Self::OdvaliJump);
-    for (const char* event : {"SobaliJump", "resetujKontroluZaBrzinu", "Patrol"}) type.method(event, &Self::ignoreEvent);
+    for (const char* event : {"SobaliJump", "resetujKontroluZaBrzinu", "Patrol"})
+        type.method(event, &Self::ignoreEvent);
 }
 
 void BabunDogadjaji_new::onAwake() {

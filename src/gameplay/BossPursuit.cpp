@@ -59,7 +59,8 @@ void BossPursuit::frameEntrance(Object& focus, bool entering) {
     Vec3 place = focus.localPosition();
     if (!usualFocusX) usualFocusX = place.x;
     const float showsBoss = Camera::main().view().size().x / 2 - fullGap - halfWidth;
-    place.x = moveTowards(place.x, entering ? std::min(*usualFocusX, showsBoss) : *usualFocusX, panSpeed * Time::delta());
+    place.x =
+        moveTowards(place.x, entering ? std::min(*usualFocusX, showsBoss) : *usualFocusX, panSpeed * Time::delta());
     focus.setLocalPosition(place);
 }
 

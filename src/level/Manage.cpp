@@ -86,9 +86,9 @@ void Manage::onAwake() {
 
     taggedObject("MainCamera").get<Camera>().size = runCameraSize(Screen::aspect());
     startLevelMusic();
-    for (int* count : {&coinsCollected, &points, &baboonsKilled, &fly_BaboonsKilled, &boomerang_BaboonsKilled,
-                       &gorillasKilled, &fly_GorillasKilled, &koplje_GorillasKilled, &barrelsSmashed, &redDiamonds,
-                       &blueDiamonds, &greenDiamonds})
+    for (int* count :
+         {&coinsCollected, &points, &baboonsKilled, &fly_BaboonsKilled, &boomerang_BaboonsKilled, &gorillasKilled,
+          &fly_GorillasKilled, &koplje_GorillasKilled, &barrelsSmashed, &redDiamonds, &blueDiamonds, &greenDiamonds})
         *count = 0;
 }
 

@@ -24,7 +24,8 @@ void Manage::rateWithStars(int stars) {
 }
 
 void Manage::checkConnectionForRate() {
-    whenOnline(*this, [this] { RateGame(StagesParser::Instance()->rateLink); }, [this] { makniPopup = Modal::NoConnection; });
+    whenOnline(
+        *this, [this] { RateGame(StagesParser::Instance()->rateLink); }, [this] { makniPopup = Modal::NoConnection; });
 }
 
 void Manage::RateGame(std::string url) {

@@ -36,7 +36,9 @@ constexpr Vec3 besideBoard{-7.4f, 0, 0}, scaleWithBoard{0.93f, 0.93f, 1};
 void setSideBySide(Object& word, Object& number) {
     constexpr float gap = 0.55f;
     const auto width = [](const Object& label) { return label.get<TextMesh>().localBounds().size().x; };
-    const auto setX = [](Object& label, float x) { label.setLocalPosition({x, label.localPosition().y, label.localPosition().z}); };
+    const auto setX = [](Object& label, float x) {
+        label.setLocalPosition({x, label.localPosition().y, label.localPosition().z});
+    };
     setX(word, -(width(number) + gap) / 2);
     setX(number, (width(word) + gap) / 2);
 }

@@ -78,7 +78,8 @@ void AllMapsManageFull::InitWorlds() {
             setLabels(clouds(world), {{"Stars Number", std::to_string(record.StarRequirement), Fit::Off},
                                       {"Level Text", LanguageManager::Level, Fit::Off}});
         }
-        const std::string stars = fmt::format("{}/{}", record.CurrentStarsInStageNEW, record.StagesOnSet * starsPerLevel);
+        const std::string stars =
+            fmt::format("{}/{}", record.CurrentStarsInStageNEW, record.StagesOnSet * starsPerLevel);
         const std::string levels = fmt::format("{}/{}", StagesParser::maxLevelNaOstrvu[world], stagesPerWorld);
         setLabels(card(world), {{"Stars Number", stars, Fit::Off},
                                 {"LevelText", LanguageManager::Level, Fit::Off},

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animation.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "maps/KameraMovement.h"
@@ -12,7 +13,6 @@
 #include "ui/PlaySounds.h"
 #include "ui/SwipeLists.h"
 #include "ui/TapTable.h"
-#include "engine/input/BoxCollider.h"
 
 namespace {
 
@@ -147,8 +147,9 @@ bool KameraMovement::IspitajItem() {
 void KameraMovement::showItem(Object& slot) const {
     constexpr const char* kinds[] = {"hats", "shirts", "backpacks"};
     slot.get<Renderer>().setEnabled(false);
-    Prefab{"shop/ItemIcon",
-           {{"kind", kinds[cetvrtiKovcegNagrada - Wardrobe::Hats]}, {"item", std::to_string(indexNagradeZaCetvrtiKovceg)}}}
+    Prefab{
+        "shop/ItemIcon",
+        {{"kind", kinds[cetvrtiKovcegNagrada - Wardrobe::Hats]}, {"item", std::to_string(indexNagradeZaCetvrtiKovceg)}}}
         .instantiate(&slot.at("Item"));
 }
 

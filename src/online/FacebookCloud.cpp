@@ -121,16 +121,16 @@ void FacebookManager::takeRecords(const json& user, const json& levels, int aske
 
 void FacebookManager::makeLevelRecord(int asked) {
     using S = StagesParser;
-    InicijalizujScoreNaNivoima(S::StarsPoNivoima, S::PointsPoNivoima, S::maxLevel, S::bonusLevels,
-                               [self = Ref(*this), asked](bool made) {
-        if (!self || asked != self->serial) return;
-        if (!made) return self->signInFailed("the new level record was not made");
-        self->ownRecord = {User,
-                           {StagesParser::PointsPoNivoima.begin(), StagesParser::PointsPoNivoima.end()},
-                           {StagesParser::StarsPoNivoima.begin(), StagesParser::StarsPoNivoima.end()},
-                           StagesParser::maxLevel};
-        self->GetFacebookFriendScores();
-    });
+    InicijalizujScoreNaNivoima(
+        S::StarsPoNivoima, S::PointsPoNivoima, S::maxLevel, S::bonusLevels, [self = Ref(*this), asked](bool made) {
+            if (!self || asked != self->serial) return;
+            if (!made) return self->signInFailed("the new level record was not made");
+            self->ownRecord = {User,
+                               {StagesParser::PointsPoNivoima.begin(), StagesParser::PointsPoNivoima.end()},
+                               {StagesParser::StarsPoNivoima.begin(), StagesParser::StarsPoNivoima.end()},
+                               StagesParser::maxLevel};
+            self->GetFacebookFriendScores();
+        });
 }
 
 void FacebookManager::firstSignInReward() {
@@ -184,23 +184,23 @@ void FacebookManager::pushEverything(std::function<void(bool)> done) {
     const json levels = levelFields(), user = userFields();
     SacuvajScoreNaNivoima(S::PointsPoNivoima, S::StarsPoNivoima, S::maxLevel, S::bonusLevels,
                           [self = Ref(*this), levels, user, done = std::move(done)](bool levelsSaved) {
-        const auto both = [levels, user, levelsSaved, done](bool userSaved) {
-            const bool saved = levelsSaved && userSaved;
-            const bool unchanged = levelFields() == levels && userFields() == user;
-            if (saved && unchanged && S::ServerUpdate != S::InStep) {
-                S::ServerUpdate = S::Uploaded;
-                store().setInt("ServerUpdate", S::Uploaded);
-                store().save();
-            }
-            if (done) done(saved);
-        };
-        if (!self) return both(false);
-        self->UpdateujPodatkeKorisnika(S::currentMoney, S::currentPoints, LanguageManager::chosenLanguage,
-                                       S::currentBananas, S::powerup_magnets, S::powerup_shields,
-                                       S::powerup_doublecoins, S::svekupovineGlava, S::svekupovineMajica,
-                                       S::svekupovineLedja, S::ledja, S::glava, S::majica, S::imaUsi, S::imaKosu,
-                                       NumberOfFriends, both);
-    });
+                              const auto both = [levels, user, levelsSaved, done](bool userSaved) {
+                                  const bool saved = levelsSaved && userSaved;
+                                  const bool unchanged = levelFields() == levels && userFields() == user;
+                                  if (saved && unchanged && S::ServerUpdate != S::InStep) {
+                                      S::ServerUpdate = S::Uploaded;
+                                      store().setInt("ServerUpdate", S::Uploaded);
+                                      store().save();
+                                  }
+                                  if (done) done(saved);
+                              };
+                              if (!self) return both(false);
+                              self->UpdateujPodatkeKorisnika(
+                                  S::currentMoney, S::currentPoints, LanguageManager::chosenLanguage, S::currentBananas,
+                                  S::powerup_magnets, S::powerup_shields, S::powerup_doublecoins, S::svekupovineGlava,
+                                  S::svekupovineMajica, S::svekupovineLedja, S::ledja, S::glava, S::majica, S::imaUsi,
+                                  S::imaKosu, NumberOfFriends, both);
+                          });
 }
 
 // The two records one by one

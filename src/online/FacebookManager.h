@@ -99,9 +99,9 @@ public:
     /// language choice go as they are now.
     void UpdateujPodatkeKorisnika(int BrojCoina, int Score, const std::string& Jezik, int Banana, int PowerMagnet,
                                   int PowerShield, int PowerDoubleCoins, const std::string& UserSveKupovineHats,
-                                  const std::string& UserSveKupovineShirts,
-                                  const std::string& UserSveKupovineBackPacks, int Ledja, int Glava, int Telo,
-                                  bool ears, bool hair, int NumberOfFriends, std::function<void(bool saved)> done = {});
+                                  const std::string& UserSveKupovineShirts, const std::string& UserSveKupovineBackPacks,
+                                  int Ledja, int Glava, int Telo, bool ears, bool hair, int NumberOfFriends,
+                                  std::function<void(bool saved)> done = {});
     /// Single fields of the player record; nothing calls them.
     void SacuvajBrojNovcica(int numCoins);
     void SacuvajBrojBanana(int BrojBanana);

@@ -207,7 +207,8 @@ void Window::setIcon(const std::string& pngFile) {
     const std::unique_ptr<stbi_uc, void (*)(void*)> rgba(stbi_load(pngFile.c_str(), &width, &height, nullptr, 4),
                                                          stbi_image_free);
     if (!rgba) return;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(rgba.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!icon) return;
     SDL_SetWindowIcon(state->window.get(), icon);
     SDL_FreeSurface(icon);

@@ -60,8 +60,8 @@ public:
         InviteFriends, InviteToPlay, NobodyToInvite, PostGoesHere, OnlyOnThisComputer, YouLikeThePage;
 
     /// The cards that stand in for ads. In `RewardIn` and `ClosesIn` "{}" stands for the seconds left.
-    static std::string AdNotice, AdBannerNotice, Advertisement, AdVideoHeadline, AdPromoHeadline, PretendVideo, PretendAd,
-        RewardIn, ClosesIn;
+    static std::string AdNotice, AdBannerNotice, Advertisement, AdVideoHeadline, AdPromoHeadline, PretendVideo,
+        PretendAd, RewardIn, ClosesIn;
 
     /// `text` with its first "{}" replaced by `value`.
     static std::string fillIn(std::string text, std::string_view value);

@@ -42,8 +42,8 @@ Tip takeRandomTip() {
 struct SetIn {
     int picture, world;
 };
-constexpr SetIn picturesInWorlds[] = {{1, 0},  {8, 0},  {2, 1},  {11, 1}, {13, 1}, {4, 2}, {14, 2},
-                                      {6, 3},  {15, 3}, {7, 4},  {16, 4}, {9, 5},  {17, 5}};
+constexpr SetIn picturesInWorlds[] = {{1, 0}, {8, 0},  {2, 1}, {11, 1}, {13, 1}, {4, 2}, {14, 2},
+                                      {6, 3}, {15, 3}, {7, 4}, {16, 4}, {9, 5},  {17, 5}};
 
 /// The world of the run or map that the loading screen leads to, if it leads to one.
 std::optional<int> destinationWorld() {

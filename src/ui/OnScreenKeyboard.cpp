@@ -33,12 +33,13 @@ void OnScreenKeyboard::onUpdate() {
     if (!taps_.update(in)) return;
 
     const auto click = PlaySounds::Play_Button_OpenLevel;
-    dispatchTap(taps_.releasedItem, {
-        {"Keyboard Done", [&] { close(Status::Done); }, click},
-        {"Keyboard Cancel", [&] { close(Status::Cancelled); }, PlaySounds::Play_Button_GoBack},
-        {"Keyboard Erase", [&] { eraseLast(); }, click},
-        {startingWith("Key "), [&] { type(taps_.pressed->get<TextMesh>("Letter").text()); }, click},
-    });
+    dispatchTap(taps_.releasedItem,
+                {
+                    {"Keyboard Done", [&] { close(Status::Done); }, click},
+                    {"Keyboard Cancel", [&] { close(Status::Cancelled); }, PlaySounds::Play_Button_GoBack},
+                    {"Keyboard Erase", [&] { eraseLast(); }, click},
+                    {startingWith("Key "), [&] { type(taps_.pressed->get<TextMesh>("Letter").text()); }, click},
+                });
 }
 
 void OnScreenKeyboard::onDisable() {

@@ -77,7 +77,8 @@ void SwipeControl::onUpdate() {
     }
     const float elapsed = Time::real() - std::exchange(realtimeStamp, Time::real());
     if (!touched && elapsed > 0)
-        smoothValue = smoothDamp(smoothValue, static_cast<float>(currentValue), xVelocity, smoothTime, maxSpeed, elapsed);
+        smoothValue =
+            smoothDamp(smoothValue, static_cast<float>(currentValue), xVelocity, smoothTime, maxSpeed, elapsed);
 }
 
 Vec2 SwipeControl::pointerInInputSpace() const { return glm::inverse(matrix) * glm::vec4(input().pointer, 0, 1); }

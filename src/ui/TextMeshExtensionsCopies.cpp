@@ -76,8 +76,9 @@ void TextMeshExtensions::AddSingleOutline(TextMesh& toAdjust, Color shadowColor,
         const char* suffix;
         float scale, x;
     };
-    for (const auto& [suffix, scale, x] : {Copy{"Outline", offset, 0}, Copy{"Outline2", 1 / offset, 0},
-                                           Copy{"Outline3", 1 / (offset + 0.01f), -0.017f}, Copy{"Outline4", 1, 0.04f}}) {
+    for (const auto& [suffix, scale, x] :
+         {Copy{"Outline", offset, 0}, Copy{"Outline2", 1 / offset, 0}, Copy{"Outline3", 1 / (offset + 0.01f), -0.017f},
+          Copy{"Outline4", 1, 0.04f}}) {
         TextMesh& copy = addCopy(toAdjust, suffix, shadowColor, {x, 0});
         copy.characterSize *= scale;
         copyCollider(toAdjust, copy);

@@ -18,6 +18,8 @@ void TextMeshPlugin::onStart() {
         case TextEffect::None: break;
         case TextEffect::Shadow: TextMeshExtensions::AddShadow(text, effectColor, shadowPosition); break;
         case TextEffect::Outline: TextMeshExtensions::AddOutline(text, effectColor, outlineOffset); break;
-        case TextEffect::SingleOutline: TextMeshExtensions::AddSingleOutline(text, effectColor, singleOutlineOffset); break;
+        case TextEffect::SingleOutline:
+            TextMeshExtensions::AddSingleOutline(text, effectColor, singleOutlineOffset);
+            break;
     }
 }

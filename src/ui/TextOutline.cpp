@@ -21,7 +21,8 @@ Vec3 TextOutline::GetOffset(int i) {
 }
 
 void TextOutline::onStart() {
-    for (int i = 0; i < TextMeshExtensions::outlineCopies; ++i) TextMeshExtensions::addTextChild(get<TextMesh>(), "outline");
+    for (int i = 0; i < TextMeshExtensions::outlineCopies; ++i)
+        TextMeshExtensions::addTextChild(get<TextMesh>(), "outline");
 }
 
 void TextOutline::onLateUpdate() {

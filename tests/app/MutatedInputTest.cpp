@@ -74,7 +74,9 @@ TEST_F(MutatedCloud, ARecordIsTakenOnlyAsItSays) {
         for (const auto& [field, mirror, local] : {std::tuple{"Coins", F::UserCoins, StagesParser::currentMoney},
                                                    {"Banana", F::UserBanana, StagesParser::currentBananas},
                                                    {"PowerMagnet", F::UserPowerMagnet, StagesParser::powerup_magnets}})
-            if (mirror != local) EXPECT_EQ(json(mirror), record[field]) << record;
+            if (mirror != local) {
+                EXPECT_EQ(json(mirror), record[field]) << record;
+            }
         EXPECT_TRUE(CloudRecords::isOwnedItems(F::UserSveKupovineHats)) << record;
         EXPECT_GE(F::GlavaItem, -1) << record;
         EXPECT_LT(F::GlavaItem, std::ranges::count(F::UserSveKupovineHats, '#')) << record;

@@ -12,7 +12,8 @@ TEST_F(Backdrop, CoversTheWidestViewWhereverTheCameraGoes) {
         float coveredUpTo = bottom;
         for (const std::string layer : {"near", "mid", "far"}) {
             const Object& picture = sceneObject("Plan " + layer + "/Picture");
-            const Rect bounds = picture.get<SpriteRenderer>().bounds(), fill = picture.get<SpriteRenderer>("Below").bounds();
+            const Rect bounds = picture.get<SpriteRenderer>().bounds(),
+                       fill = picture.get<SpriteRenderer>("Below").bounds();
             ASSERT_LT(bounds.min.x, backgroundLeft + 0.1f) << layer << " after " << second;
             ASSERT_GT(bounds.max.x, halfWidth) << layer << " after " << second;
             ASSERT_LE(fill.min.y, coveredUpTo) << layer << " after " << second;

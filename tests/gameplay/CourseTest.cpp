@@ -172,7 +172,8 @@ TEST_P(CourseTest, AHeroLeftAloneNeverFinishesALevelAfterTheThirdAndStaysInView)
     constexpr float heroHeight = 4.4f, longerThanAnyWin = 180;
     // Let the fixture's level finish arriving before another is opened.
     driver.run(1);
-    for (int level = std::max(4, (GetParam() - 1) * stagesPerWorld + 1); level <= GetParam() * stagesPerWorld; ++level) {
+    for (int level = std::max(4, (GetParam() - 1) * stagesPerWorld + 1); level <= GetParam() * stagesPerWorld;
+         ++level) {
         SCOPED_TRACE(level);
         openLevel(driver, level);
         driver.tap("GO screen");

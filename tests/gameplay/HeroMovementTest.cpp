@@ -21,7 +21,9 @@ TEST_F(HeroMovement, SpaceJumpsLikeThePointer) {
     step(20);
     const Flight tap = jump(1);
     const Flight space = fly([&](int frame) {
-        if (frame < 2) driver.send({.kind = frame == 0 ? platform::Event::Kind::KeyDown : platform::Event::Kind::KeyUp, .key = Key::Space});
+        if (frame < 2)
+            driver.send({.kind = frame == 0 ? platform::Event::Kind::KeyDown : platform::Event::Kind::KeyUp,
+                         .key = Key::Space});
     });
     EXPECT_NEAR(space.height, tap.height, 0.05f);
 }

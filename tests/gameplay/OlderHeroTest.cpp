@@ -33,7 +33,9 @@ protected:
     }
     float x() const { return hero->object().position().x; }
     float y() const { return hero->object().position().y; }
-    bool passes(float at) { return driver.runUntil([&] { return x() >= at; }, 10); }
+    bool passes(float at) {
+        return driver.runUntil([&] { return x() >= at; }, 10);
+    }
     /// Seconds until the manager has been told `ending`.
     float secondsUntil(std::string_view ending) {
         int frames = 0;
@@ -91,8 +93,8 @@ TEST_F(OlderHeroTest, TheBackupHeroCollectsByExactNamesAndGetsThemBack) {
 }
 
 TEST_F(OlderHeroTest, TheOldestHeroKnowsThreePowerUpsAndKeepsThem) {
-    begin(oldest, item("Magnet_collect", 20) + item("Banana_collect", 25) + item("Magnet", 30) +
-                      item("Banana_Shield", 40));
+    begin(oldest,
+          item("Magnet_collect", 20) + item("Banana_collect", 25) + item("Magnet", 30) + item("Banana_Shield", 40));
     ASSERT_TRUE(passes(45));
     EXPECT_EQ(log->powerUps, (std::vector<int>{Manage::Magnet, Manage::Shield}));
     EXPECT_TRUE(findObject("Magnet_collect"));

@@ -9,8 +9,8 @@ using PlaceholderScripts = EngineTest;
 TEST_F(PlaceholderScripts, TheTestBodiesPinOrPushHarderInEveryStep) {
     Object& pinned = build(R"(<object name="Pinned"><Rigidbody2D/><BoxCollider2D/><BodyTest/></object>)");
     // Without gravity or drag each step's push is the change of speed: 100, 105, 110.
-    Object& pushed =
-        build(R"(<object name="Pushed" at="10 0"><Rigidbody2D gravityScale="0"/><BoxCollider2D/><UbrzanjeTest/></object>)");
+    Object& pushed = build(
+        R"(<object name="Pushed" at="10 0"><Rigidbody2D gravityScale="0"/><BoxCollider2D/><UbrzanjeTest/></object>)");
     auto& body = pushed.get<Rigidbody2D>();
     std::vector<float> pushes;
     for (float before = body.velocity().y; pushes.size() < 3; before = body.velocity().y) {
@@ -26,7 +26,8 @@ TEST_F(PlaceholderScripts, TheTestBodiesPinOrPushHarderInEveryStep) {
 }
 
 TEST_F(PlaceholderScripts, TheCornerMarkerAndTheKeptLevelManager) {
-    Object& camera = build(R"(<Camera name="Eye" tag="MainCamera" at="0 0 -10" size="5"><NewBehaviourScript obj="Marker"/></Camera>
+    Object& camera =
+        build(R"(<Camera name="Eye" tag="MainCamera" at="0 0 -10" size="5"><NewBehaviourScript obj="Marker"/></Camera>
                               <object name="Marker"/><object name="Levels"><NivoManager/></object>)");
     step();
     const Rect view = camera.get<Camera>().view();

@@ -81,9 +81,7 @@ TEST_F(OlderManagerTest, TheGamesOwnHeroAndCoinsEarnTheThirdStar) {
 }
 
 TEST_F(OlderManagerTest, StarsFollowTheCoinsOfTheRun) {
-    const struct {
-        int coins, stars;
-    } cases[] = {{0, 1}, {69, 1}, {70, 2}, {89, 2}, {90, 3}};
+    const struct { int coins, stars; } cases[] = {{0, 1}, {69, 1}, {70, 2}, {89, 2}, {90, 3}};
     for (const auto& [coins, stars] : cases) {
         SCOPED_TRACE(coins);
         open();

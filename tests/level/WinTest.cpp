@@ -42,8 +42,8 @@ TEST_F(LevelWinTest, TheWinIsPaidOnceHoweverOftenItIsReached) {
 TEST_F(LevelWinTest, TheCountEndsAndTheLevelIsStoredForAnyScore) {
     const struct {
         int points, value, stars;
-    } cases[] = {{0, 1000, 1}, {1, 1000, 1}, {699, 1000, 1}, {700, 1000, 2}, {999, 1000, 2}, {1000, 1000, 3},
-                 {90000, 1000, 3}, {0, 0, 1}, {350, 0, 2}, {500, 0, 3}};
+    } cases[] = {{0, 1000, 1},    {1, 1000, 1},     {699, 1000, 1}, {700, 1000, 2}, {999, 1000, 2},
+                 {1000, 1000, 3}, {90000, 1000, 3}, {0, 0, 1},      {350, 0, 2},    {500, 0, 3}};
     for (int number = 7; const auto& [points, value, stars] : cases) {
         SCOPED_TRACE(fmt::format("{} of {}", points, value));
         open(number);
@@ -80,10 +80,14 @@ TEST_F(LevelWinTest, EachButtonLeavesForItsScene) {
         const char* button;
         int scene;
     } ways[] = {
-        {Paused, "Menu Button_Pause", island},        {Paused, "Restart Button_Pause", thisScene},
-        {Failed, "Button Mapa_Failed", island},       {Failed, "Button Home_Failed", SceneIndex::mainMenu},
-        {Failed, "Button Restart_Failed", thisScene}, {Won, "Button Mapa_Win", SceneIndex::allMaps},
-        {Won, "Button Next_Win", island},             {Won, "Button Restart_Win", thisScene},
+        {Paused, "Menu Button_Pause", island},
+        {Paused, "Restart Button_Pause", thisScene},
+        {Failed, "Button Mapa_Failed", island},
+        {Failed, "Button Home_Failed", SceneIndex::mainMenu},
+        {Failed, "Button Restart_Failed", thisScene},
+        {Won, "Button Mapa_Win", SceneIndex::allMaps},
+        {Won, "Button Next_Win", island},
+        {Won, "Button Restart_Win", thisScene},
     };
     for (const bool bonus : {false, true})
         for (const auto& [screen, button, scene] : ways) {

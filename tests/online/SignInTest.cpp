@@ -254,7 +254,9 @@ TEST_F(OnlineTest, TheSingleFieldRequestsChangeAndReadOnlyTheirFields) {
     std::vector<int> powers;
     bool languageRead = false;
     int maxLevel = 0;
-    social.ProcitajSveMoci([&](int shields, int magnets, int doubleCoins) { powers = {shields, magnets, doubleCoins}; });
+    social.ProcitajSveMoci([&](int shields, int magnets, int doubleCoins) {
+        powers = {shields, magnets, doubleCoins};
+    });
     social.ProcitajLanguage([&](const std::string&) { languageRead = true; });
     social.ProcitajScoreNaNivoima([&](int highest, const auto&, const auto&, const auto&) { maxLevel = highest; });
     social.ProcitajKupljeneStvari();
@@ -298,7 +300,7 @@ std::string nameOf(const testing::TestParamInfo<FaultCase>& info) {
 
 std::vector<FaultCase> faultTable() {
     std::vector<FaultCase> cases;
-    for (const auto [flow, requests] :
+    for (const auto& [flow, requests] :
          {std::pair{Flow::FirstSignIn, 11}, {Flow::ReturningSignIn, 7}, {Flow::Upload, 6}, {Flow::LogOut, 4}})
         for (const Fault fault : {Fault::Fails, Fault::Silent, Fault::Rubbish})
             for (int request = 1; request <= requests; ++request) cases.push_back({flow, fault, request});
@@ -344,7 +346,9 @@ TEST_P(FaultTableTest, NoProgressIsLostAndNoSpinnerStays) {
             // Paid only with a record that holds the reward; a record whose answer was lost pays with the next sign-in.
             const bool paid = StagesParser::currentMoney == 1500;
             EXPECT_TRUE(paid ? !own(userClass).is_null() : StagesParser::currentMoney == 500);
-            if (signedIn()) EXPECT_FALSE(own(levelsClass).is_null());
+            if (signedIn()) {
+                EXPECT_FALSE(own(levelsClass).is_null());
+            }
             expectLocalLevelsKept();
             if (!signedIn()) signIn();
             ASSERT_TRUE(signedIn());

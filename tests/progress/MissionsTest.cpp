@@ -55,7 +55,8 @@ TEST_F(MissionsTest, EveryLevelFillsThePopupInEveryLanguageAndOnlyBossStagesSayB
     EXPECT_EQ(shownIcons(popup.at("Mission Icons")).size(), 3u);
 }
 
-// The table of the whole campaign. That each level can be won, and how long it takes, is for the campaign and the sweep.
+// The table of the whole campaign. That each level can be won, and how long it takes, is for the campaign and the
+// sweep.
 TEST_F(MissionsTest, TheCampaignBringsInEveryKindOneAtATimeAndNoTwoLevelsInARowAreAlike) {
     // Beyond this the generator no longer forces a rare kind in, and the pools alone must supply it.
     constexpr int largestForcedTarget = 7;

@@ -109,12 +109,10 @@ TEST_F(LoadingTest, EveryTipOfEveryLanguageIsShownOnceAndFitsThePanel) {
 TEST_F(LoadingTest, ThePicturesOnTheWayToAWorldAreSetInIt) {
     boot();
     const std::set<std::string> ofNoWorld{"tip3/picture", "tip5/picture", "tip10/picture", "tip12/picture"};
-    const std::set<std::string> ofWorld[] = {{"tip1/picture", "tip8/picture"},
-                                             {"tip2/picture", "tip11/picture", "tip13/picture"},
-                                             {"tip4/picture", "tip14/picture"},
-                                             {"tip6/picture", "tip15/picture"},
-                                             {"tip7/picture", "tip16/picture"},
-                                             {"tip9/picture", "tip17/picture"}};
+    const std::set<std::string> ofWorld[] = {
+        {"tip1/picture", "tip8/picture"},  {"tip2/picture", "tip11/picture", "tip13/picture"},
+        {"tip4/picture", "tip14/picture"}, {"tip6/picture", "tip15/picture"},
+        {"tip7/picture", "tip16/picture"}, {"tip9/picture", "tip17/picture"}};
     for (int world = 0; world < worldCount; ++world) {
         SCOPED_TRACE(world);
         StagesParser::nivoZaUcitavanje = world % 2 ? SceneIndex::run(world) : SceneIndex::islandMap(world);

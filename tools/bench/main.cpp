@@ -122,10 +122,10 @@ void reportRun(std::string_view name, const std::vector<Frame>& drawn, const std
         ownSimulation.push_back(frame.own - frame.ownPicture);
     }
     const auto late = std::ranges::count_if(wall, [](double ms) { return ms > frameBudget; });
-    fmt::print("{:<8} {:>7.2f} {:>7.2f} {:>7.2f} {:>6.1f}% {:>6.2f} {:>7.2f} {:>7.2f} {:>6.0f} {:>6.0f}\n", name, mean(wall),
-               mean(processor), percentile(processor, 0.99), 100.0 * static_cast<double>(late) / static_cast<double>(wall.size()),
-               mean(simulation), percentile(simulation, 0.999), percentile(ownSimulation, 0.999), mean(calls),
-               percentile(calls, 1));
+    fmt::print("{:<8} {:>7.2f} {:>7.2f} {:>7.2f} {:>6.1f}% {:>6.2f} {:>7.2f} {:>7.2f} {:>6.0f} {:>6.0f}\n", name,
+               mean(wall), mean(processor), percentile(processor, 0.99),
+               100.0 * static_cast<double>(late) / static_cast<double>(wall.size()), mean(simulation),
+               percentile(simulation, 0.999), percentile(ownSimulation, 0.999), mean(calls), percentile(calls, 1));
 }
 
 /// Frames of a level played by the autopilot, drawn or not.
@@ -141,9 +141,11 @@ std::vector<Frame> play(Driver& driver, platform::Window& window, int level, flo
 void measureScenes(Driver& driver, platform::Window& window) {
     fmt::print("\n{:<14} {:>9} {:>14}\n", "scene", "load ms", "+ 1st picture");
     double slowest = 0;
-    for (const char* file : {"MainMenu", "AllMaps", "Island1", "Island2", "Island3", "Island4", "Island5", "Island6",
-                             "Run1", "Run2", "Run3", "Run4", "Run5", "Run6", "Tutorial", "Bonus", "Closing", "Loading"}) {
-        if (const std::string_view name = file; name.starts_with("Island")) StagesParser::currSetIndex = name.back() - '1';
+    for (const char* file :
+         {"MainMenu", "AllMaps", "Island1", "Island2", "Island3", "Island4", "Island5", "Island6", "Run1", "Run2",
+          "Run3", "Run4", "Run5", "Run6", "Tutorial", "Bonus", "Closing", "Loading"}) {
+        if (const std::string_view name = file; name.starts_with("Island"))
+            StagesParser::currSetIndex = name.back() - '1';
         Scenes::loadFile(file);
         const Wall::time_point start = Wall::now();
         driver.game().loadRequestedScene();
@@ -191,8 +193,8 @@ int main(int argc, char** argv) try {
 
     measureScenes(driver, window);
 
-    fmt::print("\n{:<8} {:>7} {:>7} {:>7} {:>7} {:>6} {:>7} {:>7} {:>6} {:>6}\n", "run", "wall", "cpu", "cpu p99", "late",
-               "sim", "sim 999", "own 999", "calls", "max");
+    fmt::print("\n{:<8} {:>7} {:>7} {:>7} {:>7} {:>6} {:>7} {:>7} {:>6} {:>6}\n", "run", "wall", "cpu", "cpu p99",
+               "late", "sim", "sim 999", "own 999", "calls", "max");
     for (int world = 1; world <= 6; ++world) {
         // The last stage before the boss: the fullest level of its world.
         const int level = world * 20 - 1;
@@ -200,9 +202,12 @@ int main(int argc, char** argv) try {
         const std::vector<Frame> simulated = play(driver, window, level, seconds, false);
         reportRun(fmt::format("world {}", world), drawn, simulated);
     }
-    fmt::print("(milliseconds a frame; late: frames over 1/60 s; sim: the simulation alone; own: its thread's processor time)\n");
-    fmt::print("resident {:.0f} MiB ({:.0f} of it mapped from files, such as the renderer's code), at most {:.0f} MiB\n",
-               statusMiB("VmRSS:"), statusMiB("RssFile:"), statusMiB("VmHWM:"));
+    fmt::print(
+        "(milliseconds a frame; late: frames over 1/60 s; sim: the simulation alone; own: its thread's processor "
+        "time)\n");
+    fmt::print(
+        "resident {:.0f} MiB ({:.0f} of it mapped from files, such as the renderer's code), at most {:.0f} MiB\n",
+        statusMiB("VmRSS:"), statusMiB("RssFile:"), statusMiB("VmHWM:"));
 
     if (campaign) {
         fmt::print("\n{:<6} {:>12}\n", "level", "resident MiB");

@@ -152,7 +152,8 @@ std::optional<Vec2> Driver::reach(std::string_view name) const {
     for (const BoxCollider* box : BoxCollider::allLive()) {
         if (!isCalled(box->object(), name)) continue;
         for (const Camera* camera : Camera::all())
-            if (const auto point = camera->sees(box->object()) ? uncoveredPoint(*box, *camera) : std::nullopt) return point;
+            if (const auto point = camera->sees(box->object()) ? uncoveredPoint(*box, *camera) : std::nullopt)
+                return point;
     }
     return std::nullopt;
 }
@@ -174,7 +175,8 @@ std::uint64_t Driver::hash() const {
 void Driver::draw() {
     const glm::ivec2 size = game_->options.screenSize;
     if (!window_)
-        window_ = std::make_unique<platform::Window>(platform::WindowOptions{.width = size.x, .height = size.y, .hidden = true});
+        window_ = std::make_unique<platform::Window>(
+            platform::WindowOptions{.width = size.x, .height = size.y, .hidden = true});
     service<Graphics>().draw(size.x, size.y);
 }
 

@@ -76,5 +76,6 @@ private:
 
 void playAtRandom(Driver& driver, float seconds) {
     RandomPlayer player(driver);
-    for (const float end = Time::real() + seconds; Time::real() < end; driver.game().quitRequested = false) player.act();
+    for (const float end = Time::real() + seconds; Time::real() < end; driver.game().quitRequested = false)
+        player.act();
 }

@@ -93,7 +93,8 @@ Curve::Value Curve::at(float fraction, bool closed) const {
     };
     const Key &first = keys_.front(), &last = keys_.back();
     if (fraction < first.at) return closed ? between(last, last.at - 1, first, first.at) : first.value;
-    if (fraction >= last.at) return closed && fraction > last.at ? between(last, last.at, first, first.at + 1) : last.value;
+    if (fraction >= last.at)
+        return closed && fraction > last.at ? between(last, last.at, first, first.at + 1) : last.value;
     const Key* next = &first + 1;
     while (next->at <= fraction) ++next;
     return between(next[-1], next[-1].at, *next, next->at);

@@ -13,7 +13,8 @@ PhysicsWorld& syncedWorld() {
 std::vector<Collider2D*> overlapping(const b2Shape& shape, Vec2 centre, Vec2 size, LayerMask layers) {
     std::vector<Solid*> found;
     syncedWorld().forEachNear(Rect::around(centre, size), [&](Solid& solid) {
-        if (layers.has(solid.layer) && solid.overlaps(shape, centre, Rect::around(Vec2(0), size))) found.push_back(&solid);
+        if (layers.has(solid.layer) && solid.overlaps(shape, centre, Rect::around(Vec2(0), size)))
+            found.push_back(&solid);
     });
     return inSceneOrder(std::move(found));
 }

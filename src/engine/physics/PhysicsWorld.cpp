@@ -68,7 +68,8 @@ void PhysicsWorld::remove(Solid& solid) {
     if (solid.stale) std::erase(stale_, &solid);
     if (solid.changed) std::erase(changed_, &solid);
     for (Solid* other : solid.overlapping) std::erase(other->overlapping, &solid);
-    std::erase_if(touches_, [&](const auto& pair) { return pair.second.first == &solid || pair.second.second == &solid; });
+    std::erase_if(touches_,
+                  [&](const auto& pair) { return pair.second.first == &solid || pair.second.second == &solid; });
 }
 
 void PhysicsWorld::sync() {

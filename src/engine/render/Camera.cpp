@@ -6,7 +6,6 @@
 #include "engine/core/Service.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/ClipBox.h"
-#include "engine/render/ClipBox.h"
 
 namespace {
 

@@ -72,7 +72,8 @@ public:
     /// Adds its part between two upright lines, less `hidden`.
     void addSlice(float from, float to, Stretch hidden, std::vector<ScreenQuad>& quads) const {
         const Stretch a = stretchAt(from), b = stretchAt(to), both = a.within(b);
-        const bool showsBelow = hidden.low > std::min(a.low, b.low), showsAbove = hidden.high < std::max(a.high, b.high);
+        const bool showsBelow = hidden.low > std::min(a.low, b.low),
+                   showsAbove = hidden.high < std::max(a.high, b.high);
         const auto add = [&](Stretch leftSide, Stretch rightSide) {
             const std::array<Vec2, 4> corners{
                 {{from, leftSide.low}, {to, rightSide.low}, {to, rightSide.high}, {from, leftSide.high}}};

@@ -12,6 +12,6 @@ struct SolidParts {
     std::vector<Vec2> strips;
 };
 
-/// Cuts away what opaque parts of later quads will paint over, such as the sky behind the hills and the hills behind the
-/// ground: a software renderer's time goes by the pixel. Only large, upright quads take part.
+/// Cuts away what opaque parts of later quads will paint over, such as the sky behind the hills and the hills behind
+/// the ground: a software renderer's time goes by the pixel. Only large, upright quads take part.
 void trimHidden(std::vector<ScreenQuad>& quads, glm::ivec2 viewport);

@@ -11,7 +11,9 @@ void SpriteMesh::addQuad(const Sprite& sprite, Corner a, Corner b, Corner c, Cor
     for (const Corner& corner : pieces_.back().quad) localBounds_ = including(localBounds_, corner.position);
 }
 
-Rect SpriteMesh::bounds() const { return (pieces_.empty() ? Rect{} : localBounds_).transformed(object().worldMatrix()); }
+Rect SpriteMesh::bounds() const {
+    return (pieces_.empty() ? Rect{} : localBounds_).transformed(object().worldMatrix());
+}
 
 void SpriteMesh::draw(Canvas& canvas) const {
     const Mat4& matrix = object().worldMatrix();

@@ -69,7 +69,9 @@ void SpriteRenderer::describe(Type<SpriteRenderer>& type) {
         .field("additive", &SpriteRenderer::additive);
 }
 
-Vec2 SpriteRenderer::drawnSize() const { return {size.x > 0 ? size.x : sprite.size().x, size.y > 0 ? size.y : sprite.size().y}; }
+Vec2 SpriteRenderer::drawnSize() const {
+    return {size.x > 0 ? size.x : sprite.size().x, size.y > 0 ? size.y : sprite.size().y};
+}
 
 Mat4 SpriteRenderer::placement() const {
     const Vec2 pivot = sprite ? sprite.data()->pivot : Vec2(0.5f);

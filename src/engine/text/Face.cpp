@@ -54,7 +54,8 @@ float Face::shape(std::span<const char32_t> characters, float x, std::vector<Pla
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     const float toEms = scale_ / unitsPerEm;
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({this, shaped[i].codepoint, Vec2(x, 0) + Vec2(places[i].x_offset, places[i].y_offset) * toEms});
+        glyphs.push_back(
+            {this, shaped[i].codepoint, Vec2(x, 0) + Vec2(places[i].x_offset, places[i].y_offset) * toEms});
         x += static_cast<float>(places[i].x_advance) * toEms;
     }
     return x;

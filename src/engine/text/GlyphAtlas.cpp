@@ -26,7 +26,8 @@ DistanceField GlyphAtlas::render(const Face& face, unsigned id) {
     if (!opened) {
         if (FT_New_Face(library_.get(), face.path().c_str(), 0, &opened)) throw Error(face.path() + " is no font");
         constexpr int subpixels = 64, onePixelAPoint = 72;
-        FT_Set_Char_Size(opened, 0, std::lround(pixelsPerEm * face.scale() * subpixels), onePixelAPoint, onePixelAPoint);
+        FT_Set_Char_Size(opened, 0, std::lround(pixelsPerEm * face.scale() * subpixels), onePixelAPoint,
+                         onePixelAPoint);
     }
     FT_Outline blank{};
     const bool failed = FT_Load_Glyph(opened, id, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);

@@ -38,8 +38,9 @@ struct PowerUp {
     std::string_view name;
     int code;
 };
-constexpr PowerUp powerUps[] = {
-    {"Magnet_collect", Manage::Magnet}, {"BananaCoinX2_collect", Manage::DoubleCoins}, {"Shield_collect", Manage::Shield}};
+constexpr PowerUp powerUps[] = {{"Magnet_collect", Manage::Magnet},
+                                {"BananaCoinX2_collect", Manage::DoubleCoins},
+                                {"Shield_collect", Manage::Shield}};
 
 }  // namespace
 
@@ -131,7 +132,8 @@ bool MonkeyController2D_bekapce::tapIsForHero(bool onLianaOrWall) const {
     if (!input().pointerDown) return true;
     const std::string tapped = RaycastFunction(input().pointer);
     const auto contains = [&](const auto& names) { return std::ranges::find(names, tapped) != names.end(); };
-    return !(onLianaOrWall ? contains(lianaAndWallButtons) : contains(runningButtons)) && !::contains(tapped, "Tutorial");
+    return !(onLianaOrWall ? contains(lianaAndWallButtons) : contains(runningButtons)) &&
+           !::contains(tapped, "Tutorial");
 }
 
 bool MonkeyController2D_bekapce::swipedDown() const {
@@ -448,7 +450,8 @@ Routine MonkeyController2D_bekapce::reappearItem(Ref<Object> item) {
 // Deaths.
 
 void MonkeyController2D_bekapce::stopGameplayMusic() {
-    if (PlaySounds::isPlaying(PlaySounds::BackgroundMusic_Gameplay)) playSound(PlaySounds::Stop_BackgroundMusic_Gameplay);
+    if (PlaySounds::isPlaying(PlaySounds::BackgroundMusic_Gameplay))
+        playSound(PlaySounds::Stop_BackgroundMusic_Gameplay);
     playSound(PlaySounds::Play_Level_Failed_Popup);
 }
 
@@ -561,7 +564,8 @@ Routine MonkeyController2D_bekapce::ClimbLedge(Ref<Object> target, float /*unuse
 Routine MonkeyController2D_bekapce::snappingProcess() {
     for (float t = 0;; t += 0.25f * Time::delta()) {
         const Vec3 at = object().position();
-        if (t >= 0.02f || std::abs(at.x - colliderForClimb.x) < 0.01f || std::abs(at.y - colliderForClimb.y) < 0.01f) break;
+        if (t >= 0.02f || std::abs(at.x - colliderForClimb.x) < 0.01f || std::abs(at.y - colliderForClimb.y) < 0.01f)
+            break;
         object().setXY(lerpClamped(Vec2(at), Vec2(colliderForClimb), 0.25f));
         co_await nextFrame();
     }

@@ -117,7 +117,6 @@ protected:
     Routine ProceduraPenjanja();
 
 private:
-
     /// "Liana": hanging on one.
     bool lijana = false;
     /// Lets the climb cross-fade to running once.

@@ -104,9 +104,9 @@ void ManageFull::onAwake() {
     textPtsGameplay = named("TextPtsGameplay").get<TextMesh>();
     textPtsFinish = named("TextPts").get<TextMesh>();
 
-    for (const Ref<Object>& hidden : std::initializer_list<Ref<Object>>{shopHeaderOff, freeCoinsHeaderOn, holderFreeCoinsCard, named("HolderKeepPlaying"),
-                               named("NewHighScore"), holderTextCompleted, pauseScreenHolder, FailedScreenHolder,
-                               Win_CompletedScreenHolder, Win_ShineHolder})
+    for (const Ref<Object>& hidden : std::initializer_list<Ref<Object>>{
+             shopHeaderOff, freeCoinsHeaderOn, holderFreeCoinsCard, named("HolderKeepPlaying"), named("NewHighScore"),
+             holderTextCompleted, pauseScreenHolder, FailedScreenHolder, Win_CompletedScreenHolder, Win_ShineHolder})
         hidden->setActive(false);
 
     camera.size = sizeForAspect(camera.aspect());
@@ -185,60 +185,60 @@ void ManageFull::onRelease(const std::string& name) {
     };
     const auto again = [] { Scenes::load(Scenes::index()); };
     dispatchTap(name, {
-        {"GO screen", [&] { startRun(true); }},
-        {"ButtonPause", [&] { togglePause(); }, pause},
-        {"PauseHoleMain", [&] { start(backToMenu()); }, back},
-        {"PauseHolePlay",
-         [&] {
-             start(unPause());
-             if (playerStopiran) releaseHero();
-         },
-         pause},
-        {"PauseHoleRestart", [&] { start(restartLevel()); }, restart},
-        {"FailedMainHole",
-         [&] {
-             clickSound(back);
-             leaveBy("ButtonMain_Failed", "FailedGo", toMain);
-         }},
-        {"FailedRestartHole",
-         [&] {
-             clickSound(restart);
-             leaveBy("ButtonRestart_Failed", "FailedGo", again);
-         }},
-        {"ButtonRestart1",
-         [&] {
-             clickSound(restart);
-             leave("FinishTableGo1", again)();
-         }},
-        {"ButtonMain1",
-         [&] {
-             clickSound(back);
-             leave("FinishTableGo1", toMain)();
-         }},
-        {"ButtonPlay1",
-         [&] {
-             clickSound(PlaySounds::Play_Button_NextLevel);
-             nextLevel();
-         }},
-        // Both pause buttons open the free coins; the shop is a tab away.
-        {"PauseHoleFreeCoins", [&] { openShopOverPause(); }},
-        {"PauseHoleShop", [&] { openShopOverPause(); }},
-        {"FinishKeyPrice", [&] { start(BuyKeys()); }},
-        {"ButtonFreeCoins1", [&] { openShopFrom(named(name), false); }},
-        {"ButtonShop1", [&] { openShopFrom(named(name), true); }},
-        {"FailedFreeCoinsHole", [&] { openShopFrom(named(name).child(0), false); }},
-        {"FailedShopHole", [&] { openShopFrom(named(name).child(0), true); }},
-        {"HolderBack",
-         [&] {
-             buttonShopBack->child(0).get<Animation>().play("BackButtonClick");
-             start(closeShop());
-         }},
-        {"ShopHeaderOff1", [&] { showShopTab(true); }},
-        {"ShopHeaderOff", [&] { showShopTab(false); }},
-        {"PowersCardCoinx2", card(0)},
-        {"PowersCardMagnet", card(1)},
-        {"PowersCardShield", card(2)},
-    });
+                          {"GO screen", [&] { startRun(true); }},
+                          {"ButtonPause", [&] { togglePause(); }, pause},
+                          {"PauseHoleMain", [&] { start(backToMenu()); }, back},
+                          {"PauseHolePlay",
+                           [&] {
+                               start(unPause());
+                               if (playerStopiran) releaseHero();
+                           },
+                           pause},
+                          {"PauseHoleRestart", [&] { start(restartLevel()); }, restart},
+                          {"FailedMainHole",
+                           [&] {
+                               clickSound(back);
+                               leaveBy("ButtonMain_Failed", "FailedGo", toMain);
+                           }},
+                          {"FailedRestartHole",
+                           [&] {
+                               clickSound(restart);
+                               leaveBy("ButtonRestart_Failed", "FailedGo", again);
+                           }},
+                          {"ButtonRestart1",
+                           [&] {
+                               clickSound(restart);
+                               leave("FinishTableGo1", again)();
+                           }},
+                          {"ButtonMain1",
+                           [&] {
+                               clickSound(back);
+                               leave("FinishTableGo1", toMain)();
+                           }},
+                          {"ButtonPlay1",
+                           [&] {
+                               clickSound(PlaySounds::Play_Button_NextLevel);
+                               nextLevel();
+                           }},
+                          // Both pause buttons open the free coins; the shop is a tab away.
+                          {"PauseHoleFreeCoins", [&] { openShopOverPause(); }},
+                          {"PauseHoleShop", [&] { openShopOverPause(); }},
+                          {"FinishKeyPrice", [&] { start(BuyKeys()); }},
+                          {"ButtonFreeCoins1", [&] { openShopFrom(named(name), false); }},
+                          {"ButtonShop1", [&] { openShopFrom(named(name), true); }},
+                          {"FailedFreeCoinsHole", [&] { openShopFrom(named(name).child(0), false); }},
+                          {"FailedShopHole", [&] { openShopFrom(named(name).child(0), true); }},
+                          {"HolderBack",
+                           [&] {
+                               buttonShopBack->child(0).get<Animation>().play("BackButtonClick");
+                               start(closeShop());
+                           }},
+                          {"ShopHeaderOff1", [&] { showShopTab(true); }},
+                          {"ShopHeaderOff", [&] { showShopTab(false); }},
+                          {"PowersCardCoinx2", card(0)},
+                          {"PowersCardMagnet", card(1)},
+                          {"PowersCardShield", card(2)},
+                      });
 }
 
 void ManageFull::startRun(bool fromTap) {
@@ -304,7 +304,8 @@ void ManageFull::ApplyPowerUp(int code) {
 // The pause.
 
 void ManageFull::playNow(Object& holder, std::string_view clip) {
-    start(AnimationExtensions::Play(holder.get<Animation>(), std::string(clip), false, [this](bool) { helpBool = true; }));
+    start(AnimationExtensions::Play(holder.get<Animation>(), std::string(clip), false,
+                                    [this](bool) { helpBool = true; }));
 }
 
 Routine ManageFull::clipEnded() {

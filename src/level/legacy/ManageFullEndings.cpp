@@ -193,7 +193,8 @@ void ManageFull::nextLevel() {
     if (PlaySounds::isPlaying(PlaySounds::BackgroundMusic_Gameplay)) PlaySounds::Stop_BackgroundMusic_Gameplay();
     // After a world's last stage there is no next one in its run scene: its island map follows.
     if (StagesParser::currStageIndex >= lastStage) {
-        leaveBy("ButtonPlay1", "FinishTableGo1", [] { Scenes::load(SceneIndex::islandMap(StagesParser::currSetIndex)); });
+        leaveBy("ButtonPlay1", "FinishTableGo1",
+                [] { Scenes::load(SceneIndex::islandMap(StagesParser::currSetIndex)); });
         return;
     }
     ++StagesParser::currStageIndex;

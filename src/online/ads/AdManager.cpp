@@ -110,11 +110,13 @@ std::optional<AdConfig> parseAdConfig(std::string_view text) {
     const auto entries = json.find("configs");
     const auto active = networkOf(json, "currentActiveSDK");
     if (entries == json.end() || !entries->is_array() || !active) return {};
-    AdConfig read{.currentActiveSDK = *active};
+    AdConfig read;
+    read.currentActiveSDK = *active;
     for (const auto& entry : *entries) {
         const auto type = entry.is_object() ? networkOf(entry, "type") : std::nullopt;
         if (!type) return {};
-        AdIDConfig& ids = read.configs.emplace_back(AdIDConfig{.type = *type});
+        AdIDConfig& ids = read.configs.emplace_back();
+        ids.type = *type;
         for (const auto& [field, value] : {std::pair{"appId", &ids.appId}, std::pair{"bannerId", &ids.bannerId},
                                            std::pair{"rewardId", &ids.rewardId}, std::pair{"interId", &ids.interId}}) {
             const auto found = entry.find(field);

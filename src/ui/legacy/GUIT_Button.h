@@ -38,7 +38,9 @@ private:
 class GUIT_Button_Simple : public HoverButton {
 public:
     static void describe(Type<GUIT_Button_Simple>& type) {
-        type.base<HoverButton>().field("text", &GUIT_Button_Simple::text).field("text_over", &GUIT_Button_Simple::text_over);
+        type.base<HoverButton>()
+            .field("text", &GUIT_Button_Simple::text)
+            .field("text_over", &GUIT_Button_Simple::text_over);
     }
 
     /// Its pictures.

@@ -88,7 +88,8 @@ Routine LanguageManager::helpfunk(Ref<TextMesh> toAdjust) {
     const TextBox box(*toAdjust);
     if (!box) co_return;
     box.grow();
-    while (glm::all(glm::lessThan(box.size(), box.textSize() * TextBox::shrinkStep)) && box.shrinkBy(TextBox::shrinkStep))
+    while (glm::all(glm::lessThan(box.size(), box.textSize() * TextBox::shrinkStep)) &&
+           box.shrinkBy(TextBox::shrinkStep))
         continue;
 
     Wrapper wrapper(*toAdjust);

@@ -50,7 +50,8 @@ Page nextPage(const std::vector<stbrp_rect>& cells) {
         const Page page = pack(cells, narrower, height);
         if (page.leftOver.empty() && page.width * page.height < best.width * best.height) best = page;
     }
-    // A software renderer compiles its shaders anew for sides that are powers of two; pages that are all alike spare it.
+    // A software renderer compiles its shaders anew for sides that are powers of two; pages that are all alike spare
+    // it.
     for (int* side : {&best.width, &best.height}) *side += std::has_single_bit<unsigned>(*side);
     return best;
 }
