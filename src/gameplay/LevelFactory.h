@@ -40,8 +40,8 @@ public:
 
     // "Adding" enemies, environment, coins and specials to the slots of a chunk, one slot at a time.
     Routine DodavanjeNeprijatelja(Ref<LevelPrefabProperties> chunk);
-    Routine DodavanjeEnvironment(Ref<LevelPrefabProperties> chunk);
-    Routine DodavanjeNovcica(Ref<LevelPrefabProperties> chunk);
+    Routine DodavanjeEnvironment(const Ref<LevelPrefabProperties>& chunk);
+    Routine DodavanjeNovcica(const Ref<LevelPrefabProperties>& chunk);
     Routine DodavanjeSpecial(Ref<LevelPrefabProperties> chunk);
     /// "Set the initial difficulty": gives all the chunk's enemy slots one chance.
     void postaviInicijalnuTezinu(const LevelPrefabProperties& chunk);

@@ -121,11 +121,11 @@ bool LevelFactory::needsCreating(MissionQuota& kind) {
     return true;
 }
 
-Routine LevelFactory::DodavanjeEnvironment(Ref<LevelPrefabProperties> chunk) {
+Routine LevelFactory::DodavanjeEnvironment(const Ref<LevelPrefabProperties>& chunk) {
     return fillAtRandom(chunk->environmentsSlots, environmentPool, false);
 }
 
-Routine LevelFactory::DodavanjeNovcica(Ref<LevelPrefabProperties> chunk) {
+Routine LevelFactory::DodavanjeNovcica(const Ref<LevelPrefabProperties>& chunk) {
     return fillAtRandom(chunk->coinsSlots, coinsPool, true);
 }
 

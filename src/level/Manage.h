@@ -166,7 +166,7 @@ private:
     void checkConnectionForRate();
     void checkConnectionForShare();
     void checkConnectionForInvite();
-    void RateGame(std::string url);
+    void RateGame(const std::string& url);
     Routine openingPage(std::string url);
 
     /// Stored once the rating page has been opened.

@@ -28,7 +28,7 @@ void Manage::checkConnectionForRate() {
         *this, [this] { RateGame(StagesParser::Instance()->rateLink); }, [this] { makniPopup = Modal::NoConnection; });
 }
 
-void Manage::RateGame(std::string url) {
+void Manage::RateGame(const std::string& url) {
     store().setInt(alreadyRatedKey, 1);
     store().save();
     if (!url.empty()) Application::openUrl(url);

@@ -92,7 +92,7 @@ Routine SubscribeScreen::postToServer() {
 
     platform::HttpRequest request{.url = uploadUrl()};
     request.files.push_back({.field = "NekiNaziv", .fileName = "index.php", .content = payload});
-    const auto reply = http().send(std::move(request));
+    const auto reply = http().send(request);
     while (!reply->done) co_await nextFrame();
 
     const bool sent = reply->error.empty();

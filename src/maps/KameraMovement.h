@@ -141,7 +141,7 @@ private:
     /// "Give him the item".
     void DajMuItem();
 
-    Ref<Object> _GUI;
+    Ref<Object> _GUI;  // NOLINT(bugprone-reserved-identifier): the name the map's scenes and docs use
     /// The map's corners: "bottom left", "bottom right" and "top right".
     Ref<Object> doleLevo, doleDesno, goreDesno;
     /// Two fingers are down, or the view has yet to be corrected after them.

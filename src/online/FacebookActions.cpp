@@ -62,6 +62,7 @@ void FacebookManager::FaceInvite() {
     const std::vector<platform::SocialProfile> friends = friendsOnThisMachine();
     if (!dialog) return;
     std::vector<std::string> ids;
+    ids.reserve(friends.size());
     for (const platform::SocialProfile& profile : friends) ids.push_back(profile.id);
     const std::string text = friends.empty() ? LanguageManager::NobodyToInvite
                                              : namesOf(friends) + "\n" +
@@ -87,7 +88,7 @@ void FacebookManager::FaceInvite() {
 
 void FacebookManager::proveraPublish_ActionPermisije() { publishScore(scoreToSet); }
 
-void FacebookManager::publishScore(int score, std::function<void(bool)> done) {
+void FacebookManager::publishScore(int score, const std::function<void(bool)>& done) {
     Online::then(network().graph("GET", "/me/permissions"), [self = Ref(*this), score, done](const auto& answer) {
         const auto granted = mayPublish(answer);
         if (!granted) hideSpinner();

@@ -228,7 +228,7 @@ private:
     void recordsArm(std::size_t next, float budgetEnds, int serial);
     void recordsArmDone();
     void payLike();
-    void publishScore(int score, std::function<void(bool)> done = {});
+    void publishScore(int score, const std::function<void(bool)>& done = {});
     void saveUserFields(nlohmann::json fields);
     void postStory();
 

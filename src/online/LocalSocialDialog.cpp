@@ -36,7 +36,8 @@ void LocalSocialDialog::signIn(std::function<void(bool)> done) {
     showProfiles();
 }
 
-void LocalSocialDialog::confirm(std::string title, std::string text, std::string yes, std::function<void(bool)> done) {
+void LocalSocialDialog::confirm(std::string title, const std::string& text, std::string yes,
+                                std::function<void(bool)> done) {
     if (done_) return done(false);
     done_ = std::move(done);
     const Object& ask = at(panel).at("Ask");

@@ -25,7 +25,7 @@ public:
     /// Picks a profile, or makes one, and signs it in. `done` is told whether someone is signed in, once.
     void signIn(std::function<void(bool)> done);
     /// A question with a yes and a no button; `done` is told which, once.
-    void confirm(std::string title, std::string text, std::string yes, std::function<void(bool)> done);
+    void confirm(std::string title, const std::string& text, std::string yes, std::function<void(bool)> done);
     bool isOpen() const { return bool(done_); }
 
 private:

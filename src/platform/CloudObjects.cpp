@@ -141,12 +141,12 @@ ParseCloud::ParseCloud(ParseSettings settings, HttpClient& http) : settings(std:
     while (this->settings.url.ends_with('/')) this->settings.url.pop_back();
 }
 
-CloudCall ParseCloud::send(std::string method, std::string target, std::string body, bool isFind) {
+CloudCall ParseCloud::send(std::string method, const std::string& target, std::string body, bool isFind) {
     HttpRequest request{.method = std::move(method), .url = settings.url + target, .body = std::move(body)};
     request.headers = {{"X-Parse-Application-Id", settings.applicationId}, {"X-Parse-REST-API-Key", settings.restKey}};
     if (!request.body.empty()) request.headers.emplace_back("Content-Type", "application/json");
     request.timeoutSeconds = settings.timeoutSeconds;
-    auto call = std::make_shared<Pending>(Pending{http.send(std::move(request)), isFind});
+    auto call = std::make_shared<Pending>(Pending{http.send(request), isFind});
     pending.push_back(call);
     return call->reply;
 }

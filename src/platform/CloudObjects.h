@@ -84,7 +84,7 @@ public:
 
 private:
     struct Pending;
-    CloudCall send(std::string method, std::string target, std::string body, bool isFind);
+    CloudCall send(std::string method, const std::string& target, std::string body, bool isFind);
 
     ParseSettings settings;
     HttpClient& http;

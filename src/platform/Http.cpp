@@ -54,7 +54,7 @@ public:
         if (!hasContent && request.headers.empty()) set(CURLOPT_FOLLOWLOCATION, 1L);
 
         addHeader("Expect:");
-        for (const auto& [name, value] : request.headers) addHeader(name + ": " + value);
+        for (const auto& [name, value] : request.headers) addHeader(std::string(name).append(": ").append(value));
         set(CURLOPT_HTTPHEADER, headers.get());
     }
 
@@ -154,7 +154,7 @@ struct HttpClient::State {
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
 
-std::shared_ptr<const HttpReply> HttpClient::send(HttpRequest request) {
+std::shared_ptr<const HttpReply> HttpClient::send(const HttpRequest& request) {
     if (!wellFormed(request)) {
         return std::make_shared<HttpReply>(HttpReply{.done = true, .error = "A header holds a line break"});
     }

@@ -50,7 +50,7 @@ public:
     ~HttpClient();
 
     /// Starts a request. The reply is filled in by a later `poll`, or at once if the request cannot be made.
-    std::shared_ptr<const HttpReply> send(HttpRequest request);
+    std::shared_ptr<const HttpReply> send(const HttpRequest& request);
     /// Moves the requests on, waiting at most that long for the network.
     void poll(int waitMilliseconds = 0);
     bool busy() const;

@@ -118,9 +118,11 @@ SocialAnswer LocalSocialNetwork::picture(std::string_view id, std::size_t place)
             }
             const float count = samples * samples;
             const auto byte = [&](float value) {
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped to [0, 1] first, so adding a half rounds it
                 return static_cast<std::uint8_t>(std::clamp(value / std::max(alpha, 1.f), 0.f, 1.f) * 255 + 0.5f);
             };
             answer.rgba.insert(answer.rgba.end(), {byte(sum.r), byte(sum.g), byte(sum.b),
+                                                   // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
                                                    static_cast<std::uint8_t>(alpha / count * 255 + 0.5f)});
         }
     }
@@ -132,7 +134,7 @@ struct LocalSocialNetwork::Pending {
     std::shared_ptr<SocialAnswer> answer = std::make_shared<SocialAnswer>();
 };
 
-LocalSocialNetwork::LocalSocialNetwork(std::string folder, std::string ownFolder, std::string appId)
+LocalSocialNetwork::LocalSocialNetwork(const std::string& folder, const std::string& ownFolder, std::string appId)
     : networkFile(folder.empty() ? "" : folder + "/profiles.json"),
       ownFile(ownFolder.empty() ? "" : ownFolder + "/signed-in.txt"),
       appId(std::move(appId)) {

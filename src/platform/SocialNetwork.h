@@ -63,7 +63,7 @@ public:
 /// empty folders all is kept in memory.
 class LocalSocialNetwork : public SocialNetwork {
 public:
-    LocalSocialNetwork(std::string folder, std::string ownFolder, std::string appId);
+    LocalSocialNetwork(const std::string& folder, const std::string& ownFolder, std::string appId);
 
     bool loggedIn() const override { return !user.empty(); }
     std::string userId() const override { return user; }

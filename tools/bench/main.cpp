@@ -104,6 +104,7 @@ double percentile(std::vector<double> values, double fraction) {
 template <class Field>
 std::vector<double> column(const std::vector<Frame>& frames, Field field) {
     std::vector<double> values;
+    values.reserve(frames.size());
     for (const Frame& frame : frames) values.push_back(static_cast<double>(frame.*field));
     return values;
 }

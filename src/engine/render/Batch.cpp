@@ -47,8 +47,9 @@ void main() { result = clamp(texture(field, uv).r * ramp.x + ramp.y, 0.0, 1.0) *
 
 void describeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(
+        location, count, type, type != GL_FLOAT, sizeof(Vertex),
+        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): an offset into the bound buffer
 }
 
 /// Down to nearly half its size a picture filters well enough without the smaller copies of its page, which take a
@@ -108,11 +109,12 @@ void Batch::sortInto(std::vector<Call>& calls, const ScreenQuad& quad, Vec2 view
     const bool shrunk = isShrunk(quad);
     const bool small = bounds.size().x * bounds.size().y < largeArea;
     Call* chosen = nullptr;
-    for (Call& call : calls | std::views::reverse) {
-        if (call.texture == quad.texture && (call.shrunk == shrunk || (call.shrunk && small)) &&
-            call.vertices.size() < 4 * mostQuadsInCall)
-            chosen = &call;
-        if (std::ranges::any_of(rowsOf(call), [=](std::uint64_t row) { return (row & columns) != 0; })) break;
+    // From the newest call back, for as long as nothing already drawn there lies under the quad.
+    for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+        if (call->texture == quad.texture && (call->shrunk == shrunk || (call->shrunk && small)) &&
+            call->vertices.size() < 4 * mostQuadsInCall)
+            chosen = &*call;
+        if (std::ranges::any_of(rowsOf(*call), [=](std::uint64_t row) { return (row & columns) != 0; })) break;
     }
     if (!chosen) chosen = &calls.emplace_back(Call{quad.texture, shrunk});
     chosen->vertices.insert(chosen->vertices.end(), quad.vertices.begin(), quad.vertices.end());

@@ -11,6 +11,7 @@
 
 namespace {
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is clamped to [0, 1], so adding a half rounds it
 std::uint8_t toByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
 
 /// Light that is added is colour that covers nothing.

@@ -162,10 +162,11 @@ void trimHidden(std::vector<ScreenQuad>& quads, glm::ivec2 viewport) {
     Cover cover(viewport);
     std::vector<ScreenQuad> shown;
     shown.reserve(quads.size());
-    for (const ScreenQuad& quad : quads | std::views::reverse) {
-        const auto upright = UprightQuad::of(quad);
+    // From the front back.
+    for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
+        const auto upright = UprightQuad::of(*quad);
         if (!upright) {
-            shown.push_back(quad);
+            shown.push_back(*quad);
             continue;
         }
         cover.addWhatShows(*upright, shown);

@@ -132,6 +132,7 @@ DistanceField::DistanceField(FT_Outline& outline, float weight) {
     for (std::size_t i = 0; i < squared.size(); ++i) {
         const float toEdge = std::sqrt(squared[i]);
         const float inward = (winding[i] != 0 ? std::max(toEdge, leastDepth(winding, i, size.x)) : -toEdge) + weight;
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped to [0, 1] first, so adding a half rounds it
         values.push_back(static_cast<std::uint8_t>(std::clamp(0.5f + inward / (2 * reach), 0.f, 1.f) * 255 + 0.5f));
     }
 }

@@ -176,7 +176,7 @@ void ManageFull::onRelease(const std::string& name) {
             if (cards[index].object->get<BoxCollider>().enabled()) takeCard(cards[index]);
         };
     };
-    const auto leave = [this](std::string_view clip, std::function<void()> how) {
+    const auto leave = [this](std::string_view clip, const std::function<void()>& how) {
         return [this, clip, how] { leaveBy(releasedItem, clip, how); };
     };
     const auto toMain = [] {

@@ -59,7 +59,7 @@ void ShareItADHelper::requestShowInterAd(SubScenePortal placement) {
         AdUtils::Log(fmt::format("Interstitial onAdClosed unitId={} adSourceName={} hasRewarded={}", unitId, source,
                                  word(rewarded)));
     };
-    shareitSDK->showInterstitialAd(interId, std::move(listener));
+    shareitSDK->showInterstitialAd(interId, listener);
 }
 
 bool ShareItADHelper::isRewardAdReady(SubScenePortal placement, SummaryScenePortal group) {
@@ -77,7 +77,7 @@ void ShareItADHelper::requestShowRewardAd(SubScenePortal placement, std::functio
         report(rewarded);
         shareitSDK->onEvent(nameOf(placement), {});
     };
-    shareitSDK->showRewardedAd(rewardId, std::move(listener));
+    shareitSDK->showRewardedAd(rewardId, listener);
 }
 
 void ShareItADHelper::showRewardedBadgeView(SummaryScenePortal group, SubScenePortal placement) {

@@ -90,6 +90,7 @@ void addToIndex(pugi::xml_node page, const stbrp_rect& cell, const Picture& pict
 void writeAtlas(const std::vector<Picture>& pictures, const std::string& stem) {
     const auto blocks = [](int pixels) { return (pixels + block - 1) / block + 2; };
     std::vector<stbrp_rect> cells;
+    cells.reserve(pictures.size());
     for (const Picture& picture : pictures)
         cells.push_back({static_cast<int>(cells.size()), blocks(picture.width), blocks(picture.height), 0, 0, 0});
 

@@ -125,6 +125,7 @@ std::vector<Picture> drawSheet(const std::string& sheetFile, const std::string& 
     }
 
     std::vector<Picture> pictures;
+    pictures.reserve(symbols.size());
     for (Symbol& symbol : symbols) pictures.push_back(std::move(symbol.picture));
     return pictures;
 }

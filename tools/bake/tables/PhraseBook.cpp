@@ -40,7 +40,12 @@ std::string PhraseBook::around(std::string_view key, std::string_view inner) con
 std::string PhraseBook::counting(std::string_view key, int count) const {
     const Row& phrase = row(key);
     std::vector<std::string_view> forms;
-    for (const auto form : std::views::split(phrase.value, '|')) forms.push_back(trimmed({form.begin(), form.end()}));
+    for (std::string_view rest = phrase.value;;) {
+        const std::size_t bar = rest.find('|');
+        forms.push_back(trimmed(rest.substr(0, bar)));
+        if (bar == std::string_view::npos) break;
+        rest.remove_prefix(bar + 1);
+    }
 
     std::size_t chosen = 0;
     switch (forms.size()) {

@@ -21,6 +21,7 @@ void save(const pugi::xml_document& document, const fs::path& file) {
 
 void bake(const fs::path& source, const fs::path& output) {
     std::vector<tables::PhraseBook> languages;
+    languages.reserve(languageCodes.size());
     for (const std::string_view code : languageCodes) languages.emplace_back(source / "phrases", code);
 
     for (const tables::PhraseBook& phrases : languages) {

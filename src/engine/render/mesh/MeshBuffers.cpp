@@ -25,8 +25,9 @@ MeshBuffers::MeshBuffers(const Mesh& mesh) {
     std::size_t offset = 0;
     for (const int floats : {3, 3, 2, 3, 4}) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
-                              reinterpret_cast<const void*>(offset));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): an offset into the bound buffer
+        const void* at = reinterpret_cast<const void*>(offset);
+        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex), at);
         offset += floats * sizeof(float);
     }
 }
