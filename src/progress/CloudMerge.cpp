@@ -34,21 +34,26 @@ void showWardrobeTabs(const ShopManagerFull& shop) {
             found->setActive(true);
 }
 
+/// The worn items and the owned ones, from the cloud copy's mirrors.
+void takeOutfit() {
+    StagesParser::glava = Social::GlavaItem;
+    StagesParser::majica = Social::TeloItem;
+    StagesParser::ledja = Social::LedjaItem;
+    StagesParser::imaUsi = Social::Usi;
+    StagesParser::imaKosu = Social::Kosa;
+    StagesParser::svekupovineGlava = Social::UserSveKupovineHats;
+    StagesParser::svekupovineMajica = Social::UserSveKupovineShirts;
+    StagesParser::svekupovineLedja = Social::UserSveKupovineBackPacks;
+}
+
 /// The outfit and the owned items, and the shop built anew from them. The hero is dressed only on the main menu.
 void shopPart(bool dressHero) {
     const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject;
     if (!shop) return;
     shop->OcistiMajmuna();
     showWardrobeTabs(*shop);
-    StagesParser::svekupovineGlava = Social::UserSveKupovineHats;
-    StagesParser::svekupovineMajica = Social::UserSveKupovineShirts;
-    StagesParser::svekupovineLedja = Social::UserSveKupovineBackPacks;
-    StagesParser::glava = Social::GlavaItem;
-    StagesParser::majica = Social::TeloItem;
+    takeOutfit();
     StagesParser::bojaMajice = shirtColour(StagesParser::majica);
-    StagesParser::ledja = Social::LedjaItem;
-    StagesParser::imaUsi = Social::Usi;
-    StagesParser::imaKosu = Social::Kosa;
     ShopManagerFull::AktivanSesir = StagesParser::glava;
     ShopManagerFull::AktivnaMajica = StagesParser::majica;
     ShopManagerFull::AktivanRanac = StagesParser::ledja;
@@ -70,15 +75,8 @@ void adoptCloudCopy() {
     S::powerup_magnets = Social::UserPowerMagnet;
     S::powerup_shields = Social::UserPowerShield;
     S::powerup_doublecoins = Social::UserPowerDoubleCoins;
-    S::glava = Social::GlavaItem;
-    S::majica = Social::TeloItem;
+    takeOutfit();
     if (S::majica >= 0) S::bojaMajice = shirtColour(S::majica);
-    S::ledja = Social::LedjaItem;
-    S::imaUsi = Social::Usi;
-    S::imaKosu = Social::Kosa;
-    S::svekupovineGlava = Social::UserSveKupovineHats;
-    S::svekupovineMajica = Social::UserSveKupovineShirts;
-    S::svekupovineLedja = Social::UserSveKupovineBackPacks;
     LanguageManager::RefreshTexts();
     for (int world = 0; world < worldCount; ++world) Progress::setIslandStage(world, 1);
 
