@@ -156,8 +156,7 @@ Routine ShopManager::arriveLater(Ref<Object> holder) {
     co_await PausedAnim(holder->child(0).get<Animation>(), arrival);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a routine keeps its own copies of its arguments
-Routine ShopManager::PausedAnim(Ref<Animation> holder, std::string clip) {
+Routine ShopManager::PausedAnim(const Ref<Animation>& holder, std::string clip) {
     return AnimationExtensions::Play(*holder, std::move(clip), false);
 }
 

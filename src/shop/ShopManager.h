@@ -28,7 +28,7 @@ public:
 
     void VideoNotAvailable() { showVideoFace(false); }
     /// Plays a clip to its end in real time.
-    Routine PausedAnim(Ref<Animation> holder, std::string clip);
+    Routine PausedAnim(const Ref<Animation>& holder, std::string clip);
     Routine CloseShop();
     Routine CloseShopPaused();
     /// The name of the overlay's collider at a screen point, or "".
