@@ -262,10 +262,4 @@ Object& taggedObject(std::string_view tag) {
     throw Error(fmt::format("there is no active object tagged \"{}\"", tag));
 }
 
-std::vector<Object*> findAllTagged(std::string_view tag) {
-    std::vector<Object*> all = world().byTag.find(tag);
-    std::erase_if(all, [](const Object* object) { return !object->active(); });
-    return all;
-}
-
 const std::vector<Object*>& rootObjects() { return world().roots; }

@@ -169,7 +169,6 @@ Object* findObject(std::string_view path);
 Object& sceneObject(std::string_view path);
 Object* findTagged(std::string_view tag);
 Object& taggedObject(std::string_view tag);
-std::vector<Object*> findAllTagged(std::string_view tag);
 /// The objects without a parent, inactive ones included.
 const std::vector<Object*>& rootObjects();
 

@@ -30,7 +30,6 @@ public:
     float drag() const { return drag_; }
     void setDrag(float drag) { drag_ = drag; }
     float gravityScale() const { return gravityScale_; }
-    void setGravityScale(float scale) { gravityScale_ = scale; }
 
 private:
     friend class PhysicsWorld;
