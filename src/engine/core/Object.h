@@ -62,6 +62,8 @@ public:
     Object& at(std::string_view path) const;
     /// Like find, but the path may begin at any depth below this object.
     Object* findBelow(std::string_view path) const;
+    /// Whether its own path ends in `path`; one that begins with "/" must reach up to a root.
+    bool pathEndsIn(std::string_view path) const;
     bool isWithin(const Object& ancestor) const;
 
     Vec3 localPosition() const { return localPosition_; }
