@@ -54,6 +54,10 @@ Element Element::parse(std::string_view xml, std::string file) {
     return converter.convert(document.document_element());
 }
 
+Element Element::bare(std::string elementName) const {
+    return {.name = std::move(elementName), .text = {}, .attributes = {}, .children = {}, .file = file, .line = line};
+}
+
 const std::string* Element::find(std::string_view attribute) const {
     for (const Attribute& candidate : attributes)
         if (candidate.name == attribute) return &candidate.value;
