@@ -317,7 +317,6 @@ BridgeValue LocalAds::answerHuawei(const BridgeCall& call, int owner) {
               [to](bool) { report(to, "onRewardAdClosed")(); }, reportCode(to, "onRewardAdFailedToShow")});
     }
     return {};
-    return {};
 }
 
 // Tencent and Trassion are given every unit id when they are made.
@@ -368,7 +367,6 @@ BridgeValue LocalAds::answerMadeWithIds(const BridgeCall& call, int owner) {
                   [=, this](bool) { load(owner, RewardAd, rewardUnit, {}, {}); }, reportCode(to, "failure")});
     }
     return {};
-    return {};
 }
 
 BridgeValue LocalAds::answerTopOn(const BridgeCall& call, int owner) {
@@ -405,7 +403,6 @@ BridgeValue LocalAds::answerTopOn(const BridgeCall& call, int owner) {
               },
               reportCodeText(to, "onAdVideoError")});
     }
-    return {};
     return {};
 }
 
@@ -486,7 +483,6 @@ BridgeValue LocalAds::answerShareit(const BridgeCall& call) {
                   report(to, "onAdShowFailed", {unitId, code, std::string("no ad")})();
               }});
     }
-    return {};
     return {};
 }
 
