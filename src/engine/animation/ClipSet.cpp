@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
