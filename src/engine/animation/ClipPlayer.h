@@ -24,8 +24,6 @@ public:
     ClipPlayer();
     ~ClipPlayer() override;
 
-    bool hasClip(std::string_view name) const;
-
 protected:
     const ClipSet& clips() const;
     /// Throws when there is no such clip.
