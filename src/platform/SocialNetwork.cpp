@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/Files.h"
+#include "platform/Text.h"
 
 namespace platform {
 
@@ -46,12 +47,6 @@ json* profileOf(json& network, std::string_view id) {
 std::string newId() {
     static std::mt19937_64 generator{std::random_device{}()};
     return std::to_string(100000000000000ULL + generator() % 900000000000000ULL);
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
 
 // The picture
@@ -132,7 +127,7 @@ LocalSocialNetwork::LocalSocialNetwork(const std::string& folder, const std::str
     : file(folder.empty() ? "" : folder + "/profiles.json", sound),
       ownFile(ownFolder.empty() ? "" : ownFolder + "/signed-in.txt"),
       appId(std::move(appId)) {
-    const std::string remembered = ownFile.empty() ? "" : trimmed(readFile(ownFile).value_or(""));
+    const std::string remembered = ownFile.empty() ? "" : std::string(trimmed(readFile(ownFile).value_or("")));
     json network = file.load();
     if (profileOf(network, remembered)) user = remembered;
 }
@@ -146,7 +141,7 @@ std::vector<SocialProfile> LocalSocialNetwork::profiles() const {
 }
 
 SocialCall LocalSocialNetwork::createProfile(std::string_view name) {
-    return file.later([this, name = trimmed(name)](SocialAnswer& answer) {
+    return file.later([this, name = std::string(trimmed(name))](SocialAnswer& answer) {
         json network = file.load();
         if (name.empty() || name.size() > longestName)
             return void(answer.error = "A name of 1 to 24 letters is needed");
