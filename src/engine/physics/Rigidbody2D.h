@@ -29,7 +29,6 @@ public:
     void setMass(float mass) { mass_ = mass; }
     float drag() const { return drag_; }
     void setDrag(float drag) { drag_ = drag; }
-    float gravityScale() const { return gravityScale_; }
 
 private:
     friend class PhysicsWorld;
