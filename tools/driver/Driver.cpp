@@ -18,10 +18,6 @@ constexpr float restingPixels = 2;
 
 int framesIn(float seconds) { return static_cast<int>(std::lround(seconds * Time::framesPerSecond)); }
 
-bool isCalled(const Object& object, std::string_view path) {
-    return path.ends_with(object.name()) && ("/" + object.path()).ends_with(fmt::format("/{}", path));
-}
-
 std::optional<Vec2> uncoveredPoint(const BoxCollider& box, const Camera& camera) {
     const Rect bounds = box.bounds();
     for (const float y : {0.5f, 0.25f, 0.75f}) {
@@ -149,19 +145,22 @@ void Driver::key(platform::Key key) {
 }
 
 std::optional<Vec2> Driver::reach(std::string_view name) const {
-    for (const BoxCollider* box : BoxCollider::allLive()) {
-        if (!isCalled(box->object(), name)) continue;
-        for (const Camera* camera : Camera::all())
-            if (const auto point = camera->sees(box->object()) ? uncoveredPoint(*box, *camera) : std::nullopt)
-                return point;
-    }
+    for (const BoxCollider* box : BoxCollider::allLive())
+        if (box->object().pathEndsIn(name))
+            if (const auto point = reach(*box)) return point;
+    return std::nullopt;
+}
+
+std::optional<Vec2> Driver::reach(const BoxCollider& box) {
+    for (const Camera* camera : Camera::all())
+        if (const auto point = camera->sees(box.object()) ? uncoveredPoint(box, *camera) : std::nullopt) return point;
     return std::nullopt;
 }
 
 Object& Driver::object(std::string_view path) const {
     if (Object* active = findObject(path)) return *active;
     for (Object* candidate : game_->world.byName.find(path.substr(path.rfind('/') + 1)))
-        if (isCalled(*candidate, path)) return *candidate;
+        if (candidate->pathEndsIn(path)) return *candidate;
     throw Error(fmt::format("there is no \"{}\" in scene \"{}\"", path, Scenes::name()));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "platform/Event.h"
 
+class BoxCollider;
 class Runtime;
 namespace platform {
 class Window;
@@ -64,6 +65,7 @@ public:
 
     /// A screen point at which a tap would land on that collider now.
     std::optional<Vec2> reach(std::string_view name) const;
+    static std::optional<Vec2> reach(const BoxCollider& box);
     /// The object with that name or path: an active one if there is any.
     Object& object(std::string_view path) const;
     /// Of every object's pose and the stored keys.
