@@ -313,14 +313,6 @@ void FacebookManager::SacuvajKupljeneStvari(const std::string& hats, const std::
         {{"UserSveKupovineHats", hats}, {"UserSveKupovineShirts", shirts}, {"UserSveKupovineBackPacks", backpacks}});
 }
 
-// The readers refill the mirrors from the record; a bad value keeps the local one, as in a sign-in.
-void FacebookManager::ProcitajSveIzOblaka() {
-    if (!isLoggedIn()) return;
-    findOwn(userClass, [](const platform::CloudReply& found) {
-        if (found.ok() && isRecord(found) && !found.objects.empty()) readUser(found.objects[0]);
-    });
-}
-
 void FacebookManager::ProcitajKupljeneStvari() {
     readOwnUser([](const json& record) {
         const auto hats = ownedItemsOf(record, "UserSveKupovineHats");

@@ -25,8 +25,6 @@ platform::SocialNetwork& network() { return Online::social(); }
 
 std::string appId() { return config().text("social_app_id", "marrowvale"); }
 
-/// The answer's JSON object, or nothing for an error or rubbish.
-
 }  // namespace
 
 void FacebookManager::describe(Type<FacebookManager>& type) {

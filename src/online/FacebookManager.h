@@ -112,8 +112,6 @@ public:
     void SacuvajPowerDoubleCoins(int count);
     void SacuvajSveMoci(int shield, int magnet, int doubleCoins);
     void SacuvajKupljeneStvari(const std::string& hats, const std::string& shirts, const std::string& backpacks);
-    /// Refills every mirror from the player record; it stands for the readers of single fields.
-    void ProcitajSveIzOblaka();
     /// The readers of single fields hand a sound value to `read`, and nothing when the record is missing or holds
     /// something else; `ProcitajKupljeneStvari` copies the owned items into the three purchase mirrors.
     void ProcitajKupljeneStvari();
