@@ -8,7 +8,7 @@
 #include "online/CloudRecords.h"
 #include "online/LocalSocialDialog.h"
 #include "online/Online.h"
-#include "progress/Progress.h"
+#include "progress/StagesParser.h"
 #include "progress/StoredKeys.h"
 #include "ui/CheckInternetConnection.h"
 #include "ui/Spinner.h"
