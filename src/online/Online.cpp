@@ -71,6 +71,11 @@ std::optional<nlohmann::json> Online::objectOf(const platform::SocialAnswer& ans
     return body;
 }
 
+bool Online::isPicture(const platform::SocialAnswer& answer) {
+    return answer.ok() && answer.width > 0 && answer.height > 0 &&
+           answer.rgba.size() == std::size_t(answer.width) * answer.height * 4;
+}
+
 bool Online::busy() { return !service<Online>().state->watches.empty(); }
 
 void Online::onFrame() { answer(true); }
