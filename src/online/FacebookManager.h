@@ -238,5 +238,5 @@ private:
     std::function<void(bool signedIn)> signInEnded;
     /// The player's own level record, as the existence check read it.
     StrukturaPrijatelja ownRecord;
-    bool logOutUnderWay = false, pushUnderWay = false;
+    bool logOutUnderWay = false;
 };
