@@ -1,7 +1,6 @@
 #include "online/Online.h"
 
 #include <chrono>
-#include <thread>
 
 #include "engine/Engine.h"
 #include "platform/Http.h"
