@@ -28,11 +28,6 @@ constexpr float overlaySize = 5;
 constexpr float barFill = 1000, barEase = 0.2f, barRate = 2;
 constexpr int barCoinLimit = 100, barBaboonLimit = 20;
 
-float sizeForAspect(float aspect) {
-    if (aspect < 1.5f) return 18;
-    return aspect == 1.5f ? 16.5f : 15;
-}
-
 }  // namespace
 
 void ManageFull::describe(Type<ManageFull>& type) {
@@ -106,7 +101,7 @@ void ManageFull::onAwake() {
              Win_CompletedScreenHolder, Win_ShineHolder})
         hidden->setActive(false);
 
-    camera.size = sizeForAspect(camera.aspect());
+    camera.size = Manage::runCameraSize(camera.aspect());
     shopHolder->setLocalScale(shopHolder->localScale() * (camera.size / overlaySize));
     layOut();
 
