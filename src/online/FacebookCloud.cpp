@@ -263,25 +263,11 @@ void FacebookManager::UpdateujPodatkeKorisnika(int BrojCoina, int Score, const s
                                                int Telo, bool ears, bool hair, int NumberOfFriends,
                                                std::function<void(bool)> done) {
     if (refusedSignedOut(done)) return;
-    json fields = {{"Coins", BrojCoina},
-                   {"Score", Score},
-                   {"Language", Jezik},
-                   {"Banana", Banana},
-                   {"PowerShield", PowerShield},
-                   {"PowerMagnet", PowerMagnet},
-                   {"PowerDoubleCoins", PowerDoubleCoins},
-                   {"UserSveKupovineHats", UserSveKupovineHats},
-                   {"UserSveKupovineShirts", UserSveKupovineShirts},
-                   {"UserSveKupovineBackPacks", UserSveKupovineBackPacks},
-                   {"GlavaItems", Glava},
-                   {"TeloItems", Telo},
-                   {"LedjaItems", Ledja},
-                   {"Usi", ears},
-                   {"Kosa", hair},
-                   {"NumberOfFriends", NumberOfFriends},
-                   {"OdgledaoShopTutorial", StagesParser::otvaraoShopNekad},
-                   {"JezikPromenjen", StagesParser::jezikPromenjen}};
-    saveOwn(userClass, std::move(fields), std::move(done));
+    saveOwn(
+        userClass,
+        userFields(BrojCoina, Score, Jezik, Banana, PowerMagnet, PowerShield, PowerDoubleCoins, UserSveKupovineHats,
+                   UserSveKupovineShirts, UserSveKupovineBackPacks, Ledja, Glava, Telo, ears, hair, NumberOfFriends),
+        std::move(done));
 }
 
 // Single fields of the player record, and their readers. A failure changes nothing.
