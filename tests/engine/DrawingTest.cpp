@@ -7,6 +7,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/mesh/Stage.h"
 #include "engine/scene/Resources.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/TextMesh.h"
@@ -88,6 +89,28 @@ TEST_F(DrawingTest, OrderBlendingOpacityAndClipping) {
     const Camera& camera = Camera::main();
     EXPECT_EQ(camera.pickName(camera.worldToScreen({11, 0})), "Row");
     EXPECT_EQ(camera.pickName(camera.worldToScreen({13, 0})), "");
+}
+
+TEST_F(DrawingTest, TheStageGivesBackRoomThatNoFigureOfSomeSecondsNeeded) {
+    driver.draw();
+    Stage stage;
+    const auto draw = [&](float side) {
+        ASSERT_TRUE(stage.open({Vec2(1), Vec2(1 + side)}, {Vec2(0), {64, 36}}, 10));
+        stage.closeAndKeep();
+    };
+    draw(30);
+    const glm::ivec2 large = stage.capacity();
+    step();
+    draw(5);
+    step(300);
+    draw(5);
+    EXPECT_EQ(stage.capacity(), large) << "the large figure was drawn within the last few seconds";
+    step(300);
+    draw(5);
+    EXPECT_LT(stage.capacity().x, large.x);
+    EXPECT_LT(stage.capacity().y, large.y);
+    draw(30);
+    EXPECT_EQ(stage.capacity(), large);
 }
 
 TEST_F(DrawingTest, ButtonsShareDrawCallsWithoutChangingWhatIsOnTop) {

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
 
 namespace {
@@ -11,8 +12,10 @@ namespace {
 /// Texels to a screen pixel each way. A figure that fills much of the screen makes do with fewer.
 constexpr float fineness = 2, largeFineness = 1.5f;
 constexpr float largePixels = 400 * 400;
-/// The picture grows in steps, so that a moving figure does not reallocate it in every frame.
+/// The picture grows in steps, so that a moving figure does not reallocate it in every frame, and shrinks only to what
+/// the figures of some seconds needed.
 constexpr int growthStep = 256;
+constexpr std::int64_t measuredFrames = 300;
 
 constexpr const char* vertexSource = R"(
 uniform vec4 corners;
@@ -119,8 +122,23 @@ void Stage::close(Canvas& canvas, float opacity) {
 }
 
 void Stage::reserve(glm::ivec2 size) {
-    if (size.x <= capacity_.x && size.y <= capacity_.y) return;
-    capacity_ = glm::clamp((size / growthStep + 1) * growthStep, capacity_, glm::ivec2(greatestSize_));
+    const auto fitting = [this](glm::ivec2 need) {
+        return glm::min((need / growthStep + 1) * growthStep, glm::ivec2(greatestSize_));
+    };
+    const std::int64_t frame = Time::frameCount();
+    roomiest_ = glm::max(roomiest_, size);
+    glm::ivec2 wanted = capacity_;
+    if (size.x > capacity_.x || size.y > capacity_.y)
+        wanted = glm::max(capacity_, fitting(size));
+    else if (frame - measuredFrom_ >= measuredFrames)
+        // Room that no figure of the last few seconds needed goes back: one large figure would hold it for good.
+        wanted = glm::min(capacity_, fitting(roomiest_));
+    if (frame - measuredFrom_ >= measuredFrames) {
+        measuredFrom_ = frame;
+        roomiest_ = size;
+    }
+    if (wanted == capacity_) return;
+    capacity_ = wanted;
     glBindTexture(GL_TEXTURE_2D, colour_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, capacity_.x, capacity_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Math.h"
 #include "engine/render/ShaderProgram.h"
@@ -24,6 +25,8 @@ public:
     void close(Canvas& canvas, float opacity);
     /// Goes back to the canvas, and gives the picture instead.
     Sprite closeAndKeep();
+    /// The size of the picture in texels, of which each opening uses a part.
+    glm::ivec2 capacity() const { return capacity_; }
 
 private:
     void leave();
@@ -32,6 +35,9 @@ private:
     ShaderProgram program_;
     unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0, noVertices_ = 0;
     glm::ivec2 capacity_{0}, used_{0};
+    /// The largest part used since that frame.
+    glm::ivec2 roomiest_{0};
+    std::int64_t measuredFrom_ = 0;
     int greatestSize_ = 0;
     Rect area_;
 
