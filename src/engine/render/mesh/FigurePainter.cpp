@@ -16,8 +16,10 @@ constexpr float closeUp = 50;
 constexpr float depthReach = 100;
 /// What one call draws at most.
 constexpr std::size_t maxPieces = 8;
-/// What the buffers of meshes drawn together may take before those drawn longest ago make way. Outfits tried on one
-/// after another would otherwise pile up.
+/// When a set of meshes is first drawn together, the sets not drawn in this many calls make way, and those drawn
+/// longest ago while all take more than the budget: the enemies of earlier levels and outfits tried on would otherwise
+/// pile up.
+constexpr std::uint64_t forgetAfter = 3000;
 constexpr std::size_t joinedBudget = std::size_t{16} << 20;
 
 // The outline is a copy of the mesh, inside out and swollen: only its corners have a width. It stands back a little,
@@ -183,10 +185,10 @@ const MeshBuffers& FigurePainter::buffersOf(const std::vector<const Mesh*>& mesh
     found->second.lastCall = calls_;
     if (!made) return found->second.buffers;
     joinedBytes_ += found->second.buffers.bytes();
-    while (joinedBytes_ > joinedBudget) {
+    for (;;) {
         const auto oldest =
             std::ranges::min_element(joined_, {}, [](const auto& entry) { return entry.second.lastCall; });
-        if (oldest == found) break;
+        if (oldest == found || (calls_ - oldest->second.lastCall <= forgetAfter && joinedBytes_ <= joinedBudget)) break;
         joinedBytes_ -= oldest->second.buffers.bytes();
         joined_.erase(oldest);
     }
