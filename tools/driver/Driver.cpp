@@ -13,7 +13,6 @@ namespace {
 
 using Kind = platform::Event::Kind;
 
-constexpr int tapFrames = 3;
 /// A collider that moves fewer pixels than this in a frame counts as at rest.
 constexpr float restingPixels = 2;
 
@@ -112,14 +111,15 @@ void Driver::release(int pointer) {
     send({.kind = Kind::PointerUp, .pointer = pointer, .x = pointer_.x, .y = pointer_.y});
 }
 
-void Driver::tapAt(Vec2 point) {
+void Driver::tapAt(Vec2 point, int heldFrames) {
     press(point);
-    step(tapFrames);
+    step(heldFrames);
     release();
-    step();
+    // A release that came with its press is seen a frame after it.
+    step(heldFrames == 0 ? 2 : 1);
 }
 
-void Driver::tap(std::string_view name, float patience) {
+void Driver::tap(std::string_view name, float patience, int heldFrames) {
     std::optional<Vec2> point;
     const auto atRest = [&] {
         const std::optional<Vec2> before = std::exchange(point, reach(name));
@@ -127,7 +127,7 @@ void Driver::tap(std::string_view name, float patience) {
     };
     if (!runUntil(atRest, patience))
         throw Error(fmt::format("\"{}\" did not come into reach in scene \"{}\"", name, Scenes::name()));
-    tapAt(*point);
+    tapAt(*point, heldFrames);
 }
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {

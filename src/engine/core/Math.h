@@ -40,6 +40,7 @@ struct Rect {
     }
     /// The rectangle that encloses this one after `matrix`.
     Rect transformed(const Mat4& matrix) const;
+    bool operator==(const Rect&) const = default;
 };
 
 /// Interpolates with the fraction clamped to 0..1, which lands exactly on `to` at 1.
