@@ -65,6 +65,24 @@ TEST_F(DrawingTest, AStillFigureIsWholeAfterComingIntoViewAndFollowsATurn) {
     EXPECT_NE(colourAt({2.5f, 4.5f}), nose);
 }
 
+TEST_F(DrawingTest, AFiguresPiecesKeepTheirTintBonesAndOutlinesInOneCall) {
+    // The body's ball is outlined broadly, its arm not at all; the cap is a renderer of its own on the head.
+    Object& figure = build(R"(<object name="Figure" scale="2">
+        <Mesh name="Body" model="test/body" color="#ff0000"/>
+        <object name="Arm" at="5 0"/>
+        <object name="Head" at="0 4"><Mesh name="Cap" model="test/ball" color="#0000ff"/></object>
+    </object>)");
+    for (const float side : {1.f, -1.f}) {
+        figure.setLocalScale({2 * side, 2, 2});
+        EXPECT_EQ(colourAt({0, 0}), "#ff0000") << side;
+        EXPECT_EQ(service<Graphics>().drawCalls(), 2);
+        EXPECT_EQ(colourAt({10 * side, 0}), "#ff0000") << side;
+        EXPECT_EQ(colourAt({0, 8}), "#0000ff") << side;
+        EXPECT_EQ(colourAt({4.3f * side, 0}), "#33190c") << side;
+        EXPECT_EQ(colourAt({12.3f * side, 0}), "#000000") << side;
+    }
+}
+
 TEST_F(DrawingTest, OrderBlendingOpacityAndClipping) {
     build(R"(<object name="All">
         <Sprite name="Near" at="-20 0 1" image="white" color="#ff0000"/>

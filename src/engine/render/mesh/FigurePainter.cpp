@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/Canvas.h"
@@ -13,14 +14,29 @@ namespace {
 constexpr float closeUp = 50;
 /// How far before and behind its origin a figure may reach.
 constexpr float depthReach = 100;
+/// What one call draws at most.
+constexpr std::size_t maxPieces = 8;
+/// When a set of meshes is first drawn together, the sets not drawn in this many calls make way, and those drawn
+/// longest ago while all take more than the budget: the enemies of earlier levels and outfits tried on would otherwise
+/// pile up.
+constexpr std::uint64_t forgetAfter = 3000;
+constexpr std::size_t joinedBudget = std::size_t{16} << 20;
 
-const std::string skinning = "uniform vec4 bones[3 * " + std::to_string(Model::maxBones) + R"(];
+// The outline is a copy of the mesh, inside out and swollen: only its corners have a width. It stands back a little,
+// so that it does not break through where two parts run into each other at a shallow angle.
+const std::string toonVertex = "uniform vec4 bones[3 * " + std::to_string(Model::maxBones) + "];\n" +
+                               "uniform vec4 tints[" + std::to_string(maxPieces) + R"(];  // and 1 for the textured
 uniform vec3 toClip;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec3 color;
 layout(location = 4) in vec4 style;  // bone, outline, shade, shine
+layout(location = 5) in float piece;
+out vec3 facing;
+out vec2 place;
+flat out vec3 paint;
+flat out vec3 look;
 
 // Returns the bone's mean scale, which is 0 for a hidden one.
 float skin(out vec3 place, out vec3 facing) {
@@ -36,21 +52,17 @@ float skin(out vec3 place, out vec3 facing) {
     facing = normalize(normal * cofactors) * sign(volume);
     return pow(abs(volume), 1.0 / 3.0);
 }
-)";
 
-constexpr const char* toonVertex = R"(
-uniform vec3 tint;
-out vec3 facing;
-out vec2 place;
-flat out vec3 paint;
-flat out vec3 look;
 void main() {
     vec3 point;
-    skin(point, facing);
-    gl_Position = vec4(point * toClip, 1.0);
+    float width = skin(point, facing) * style.y;
+    bool outline = style.y > 0.0;
+    gl_Position = vec4((outline ? point + (facing + vec3(0.0, 0.0, 0.4)) * width : point) * toClip, 1.0);
+    vec4 tint = tints[int(piece)];
     place = uv;
-    paint = color * tint;
-    look = vec3(style.zw, uv.x >= 0.0);
+    // Unshaded and untextured, the outline keeps its colour as it stands.
+    paint = outline ? vec3(0.2, 0.098, 0.047) : color * tint.rgb;
+    look = outline ? vec3(0.0) : vec3(style.zw, uv.x >= 0.0 && tint.w > 0.0);
 })";
 
 constexpr const char* toonFragment = R"(
@@ -79,19 +91,6 @@ void main() {
     result = vec4(mix(color, color * 1.3 + 0.25, bright * look.y), 1.0);
 })";
 
-// The outline is the back of the mesh, swollen. It stands back a little, so that it does not break through where two
-// parts run into each other at a shallow angle.
-constexpr const char* outlineVertex = R"(
-void main() {
-    vec3 point, facing;
-    float width = skin(point, facing) * style.y;
-    gl_Position = vec4((point + (facing + vec3(0.0, 0.0, 0.4)) * width) * toClip, 1.0);
-})";
-
-constexpr const char* outlineFragment = R"(
-out vec4 result;
-void main() { result = vec4(0.2, 0.098, 0.047, 1.0); })";
-
 float volumeOf(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)); }
 
 bool isMirrored(const std::vector<Mat4>& pose) {
@@ -101,12 +100,14 @@ bool isMirrored(const std::vector<Mat4>& pose) {
     return volumeOf(pose.front()) < 0;
 }
 
+Sprite shownTexture(const FigurePainter::Piece& piece) {
+    return Mesh::of(*piece.model, false).textured ? piece.texture : Sprite{};
+}
+
 }  // namespace
 
 FigurePainter::FigurePainter()
-    : plain_(skinning + toonVertex, toonFragment),
-      textured_(skinning + toonVertex, std::string("#define TEXTURED\n") + toonFragment),
-      outline_(skinning + outlineVertex, outlineFragment) {}
+    : plain_(toonVertex, toonFragment), textured_(toonVertex, std::string("#define TEXTURED\n") + toonFragment) {}
 
 void FigurePainter::paint(Canvas& canvas, const std::vector<Piece>& pieces, const Rect& area, const Mat4& placement) {
     const float opacity = canvas.opacity() * pieces.front().color.a;
@@ -127,42 +128,69 @@ Sprite FigurePainter::photograph(Canvas& canvas, const std::vector<Piece>& piece
 
 void FigurePainter::paintPieces(Canvas& canvas, const std::vector<Piece>& pieces, const Mat4& placement) {
     const bool fine = std::cbrt(std::abs(volumeOf(placement))) * canvas.pixelsPerUnit() > closeUp;
-    for (const Piece& piece : pieces)
-        paintPiece(canvas, piece, Mesh::of(*piece.model, fine), {stage_.area().centre(), placement[3].z});
-}
-
-void FigurePainter::paintPiece(Canvas& canvas, const Piece& piece, const Mesh& mesh, Vec3 centre) {
-    const MeshBuffers& buffers = buffers_.try_emplace(&mesh, mesh).first->second;
-    glFrontFace(isMirrored(piece.pose) ? GL_CCW : GL_CW);
-
-    const bool textured = mesh.textured && piece.texture;
-    const Rect region = textured ? canvas.bind(piece.texture) : Rect{};
-    const ShaderProgram& program = textured ? textured_ : plain_;
-    usePosed(program, piece.pose, centre);
-    glUniform3f(program.uniform("tint"), piece.color.r, piece.color.g, piece.color.b);
-    if (textured) glUniform4f(program.uniform("region"), region.min.x, region.min.y, region.max.x, region.max.y);
-    glCullFace(GL_BACK);
-    buffers.draw(mesh.indices.size());
-    canvas.countDrawCall();
-
-    if (mesh.outlinedIndices == 0) return;
-    usePosed(outline_, piece.pose, centre);
-    glCullFace(GL_FRONT);
-    buffers.draw(mesh.outlinedIndices);
-    canvas.countDrawCall();
-}
-
-void FigurePainter::usePosed(const ShaderProgram& program, const std::vector<Mat4>& pose, Vec3 centre) const {
-    std::vector<glm::vec4> rows;
-    rows.reserve(3 * pose.size());
-    for (Mat4 matrix : pose) {
-        // Measured from the stage's middle, a figure far along a level keeps its precision.
-        matrix[3] -= glm::vec4(centre, 0);
-        matrix = glm::transpose(matrix);
-        rows.insert(rows.end(), {matrix[0], matrix[1], matrix[2]});
+    const Vec3 centre{stage_.area().centre(), placement[3].z};
+    // Pieces join the call before them where they can, and keep their order, which settles ties in depth.
+    for (std::size_t first = 0, end = 0; first < pieces.size(); first = end) {
+        const bool mirrored = isMirrored(pieces[first].pose);
+        Sprite texture = shownTexture(pieces[first]);
+        std::size_t bones = pieces[first].pose.size();
+        for (end = first + 1; end < pieces.size() && end - first < maxPieces; ++end) {
+            const Piece& next = pieces[end];
+            const Sprite nextTexture = shownTexture(next);
+            bones += next.pose.size();
+            if (bones > Model::maxBones || isMirrored(next.pose) != mirrored ||
+                (texture && nextTexture && nextTexture != texture))
+                break;
+            if (nextTexture) texture = nextTexture;
+        }
+        paintTogether(canvas, std::span(pieces).subspan(first, end - first), fine, texture, centre);
     }
-    const Vec2 size = stage_.area().size();
+}
+
+void FigurePainter::paintTogether(Canvas& canvas, std::span<const Piece> pieces, bool fine, const Sprite& texture,
+                                  Vec3 centre) {
+    std::vector<const Mesh*> meshes;
+    std::vector<glm::vec4> bones, tints;
+    for (const Piece& piece : pieces) {
+        meshes.push_back(&Mesh::of(*piece.model, fine));
+        for (Mat4 matrix : piece.pose) {
+            // Measured from the stage's middle, a figure far along a level keeps its precision.
+            matrix[3] -= glm::vec4(centre, 0);
+            matrix = glm::transpose(matrix);
+            bones.insert(bones.end(), {matrix[0], matrix[1], matrix[2]});
+        }
+        tints.emplace_back(piece.color.r, piece.color.g, piece.color.b,
+                           texture && shownTexture(piece) == texture ? 1 : 0);
+    }
+    const MeshBuffers& buffers = buffersOf(meshes);
+
+    const ShaderProgram& program = texture ? textured_ : plain_;
     program.use();
-    glUniform4fv(program.uniform("bones"), static_cast<GLsizei>(rows.size()), &rows.front().x);
+    if (texture) {
+        const Rect region = canvas.bind(texture);
+        glUniform4f(program.uniform("region"), region.min.x, region.min.y, region.max.x, region.max.y);
+    }
+    glUniform4fv(program.uniform("bones"), static_cast<GLsizei>(bones.size()), &bones.front().x);
+    glUniform4fv(program.uniform("tints"), static_cast<GLsizei>(tints.size()), &tints.front().x);
+    const Vec2 size = stage_.area().size();
     glUniform3f(program.uniform("toClip"), 2 / size.x, 2 / size.y, 1 / depthReach);
+    glFrontFace(isMirrored(pieces.front().pose) ? GL_CCW : GL_CW);
+    glCullFace(GL_BACK);
+    buffers.draw();
+    canvas.countDrawCall();
+}
+
+const MeshBuffers& FigurePainter::buffersOf(const std::vector<const Mesh*>& meshes) {
+    const auto [found, made] = joined_.try_emplace(meshes, meshes, ++calls_);
+    found->second.lastCall = calls_;
+    if (!made) return found->second.buffers;
+    joinedBytes_ += found->second.buffers.bytes();
+    for (;;) {
+        const auto oldest =
+            std::ranges::min_element(joined_, {}, [](const auto& entry) { return entry.second.lastCall; });
+        if (oldest == found || (calls_ - oldest->second.lastCall <= forgetAfter && joinedBytes_ <= joinedBudget)) break;
+        joinedBytes_ -= oldest->second.buffers.bytes();
+        joined_.erase(oldest);
+    }
+    return found->second.buffers;
 }

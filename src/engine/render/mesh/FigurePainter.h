@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/core/Service.h"
@@ -10,7 +12,7 @@
 
 struct Model;
 
-/// Draws posed models in two tones with a highlight and an outline. Needs a graphics context.
+/// Draws posed models in two tones with a highlight and an outline, most figures in one call. Needs a graphics context.
 class FigurePainter : public Service {
 public:
     struct Piece {
@@ -30,10 +32,19 @@ public:
 
 private:
     void paintPieces(Canvas& canvas, const std::vector<Piece>& pieces, const Mat4& placement);
-    void paintPiece(Canvas& canvas, const Piece& piece, const Mesh& mesh, Vec3 centre);
-    void usePosed(const ShaderProgram& program, const std::vector<Mat4>& pose, Vec3 centre) const;
+    /// Pieces mirrored alike, showing one texture at most.
+    void paintTogether(Canvas& canvas, std::span<const Piece> pieces, bool fine, const Sprite& texture, Vec3 centre);
+    const MeshBuffers& buffersOf(const std::vector<const Mesh*>& meshes);
+
+    struct Joined {
+        Joined(const std::vector<const Mesh*>& meshes, std::uint64_t call) : buffers(meshes), lastCall(call) {}
+        MeshBuffers buffers;
+        std::uint64_t lastCall;
+    };
 
     Stage stage_;
-    ShaderProgram plain_, textured_, outline_;
-    std::map<const Mesh*, MeshBuffers> buffers_;
+    ShaderProgram plain_, textured_;
+    std::map<std::vector<const Mesh*>, Joined> joined_;
+    std::size_t joinedBytes_ = 0;
+    std::uint64_t calls_ = 0;
 };

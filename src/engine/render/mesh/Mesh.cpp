@@ -21,6 +21,7 @@ const Mesh& Mesh::of(const Model& model, bool fine) {
 Mesh::Mesh(const Model& model, float detail) : boxes_(model.bones.size()) {
     for (const Model::Part& part : model.parts)
         if (part.look.outline > 0) add(part, detail);
+    outlinedVertices = vertices.size();
     outlinedIndices = indices.size();
     for (const Model::Part& part : model.parts)
         if (part.look.outline <= 0) add(part, detail);

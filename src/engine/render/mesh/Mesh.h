@@ -25,11 +25,14 @@ struct Mesh {
 
     /// What it covers with these bone matrices, outline included; nothing when every part is hidden.
     std::optional<Rect> bounds(const std::vector<Mat4>& pose) const;
+    /// The model's, the renderer's own object included.
+    std::size_t bones() const { return boxes_.size(); }
 
+    /// The outlined parts come first, in both lists.
     std::vector<Vertex> vertices;
-    /// The cross product of a triangle's first two edges points out. The outlined parts come first.
+    /// The cross product of a triangle's first two edges points out.
     std::vector<std::uint32_t> indices;
-    std::size_t outlinedIndices = 0;
+    std::size_t outlinedVertices = 0, outlinedIndices = 0;
     bool textured = false;
 
 private:
