@@ -15,6 +15,9 @@ namespace {
 constexpr float swipeOfScreenHeight = 1 / 16.f;
 constexpr float boostForVoice = 1.5f;
 constexpr float voiceDelay = 0.35f;
+/// A quick click can press and release within one frame, and still lifts the hero as a tenth of a second's press does.
+/// Half a frame short of that, so that the sixth step after the press is always the last.
+constexpr float shortestHeldJump = 0.1f - Time::frameSeconds / 2;
 
 constexpr auto interfaceButtons =
     std::to_array<std::string_view>({"Pause Button", "Play Button_Pause", "Buy Button", "ButtonMain_NoMoreLives",
@@ -50,7 +53,7 @@ void MonkeyController2D::readAirInput() {
 
     if (KontrolisaniSkok) {
         if (korakce < boostForVoice && !std::exchange(pustenVoiceJump, true)) PustiVoiceJump();
-        if (heldJumpIsOver()) {
+        if (heldJumpIsOver() && Time::now() - duzinaPritiskaZaSkok > shortestHeldJump) {
             endHeldJump();
             endGlide();
         }

@@ -1,6 +1,7 @@
 #include "level/FriendsBoard.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"

@@ -18,12 +18,6 @@
 
 namespace {
 
-/// A narrow screen sees more of the height, so that it still sees far enough ahead.
-float runCameraSize(float aspect) {
-    constexpr float threeByTwo = 1.5f;
-    return aspect < threeByTwo ? 18 : aspect == threeByTwo ? 16.5f : 15;
-}
-
 void showCount(TextMesh& label, int count) {
     setNumber(label, count);
     if (auto* bump = label.object().up().tryGet<Animation>()) bump->play();
@@ -164,6 +158,11 @@ void Manage::refreshText() {
 void Manage::showPurse() {
     for (const Ref<Object>& panel : {PickPowers, keepPlayingPanel, watchVideoPanel})
         setLabel(*panel, "Coins/Coins Number", std::to_string(StagesParser::currentMoney), Fit::Off);
+}
+
+float Manage::runCameraSize(float aspect) {
+    constexpr float threeByTwo = 1.5f;
+    return aspect < threeByTwo ? 18 : aspect == threeByTwo ? 16.5f : 15;
 }
 
 bool Manage::isTutorialRun() { return StagesParser::odgledaoTutorial == 0; }

@@ -26,6 +26,9 @@ public:
     static void describe(Type<Manage>& type);
     static Ref<Manage> Instance() { return storedOrFound(instance); }
 
+    /// The run camera's size on a screen of that aspect: a narrow one sees more of the height, so that it still sees
+    /// far enough ahead.
+    static float runCameraSize(float aspect);
     /// Raises `points` and shows the new number.
     static void addPoints(int amount);
     /// Shows `coinsCollected`.

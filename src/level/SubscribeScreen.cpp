@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "progress/Download.h"
 #include "ui/Labels.h"
 #include "ui/OnScreenKeyboard.h"
 
@@ -12,13 +13,8 @@ constexpr const char* uploadPath = "/content/Quonbarrow/";
 /// Of the server's answer, in characters.
 constexpr std::size_t longestShownAnswer = 160;
 
-/// Where addresses go; empty when the settings name no host. A bare host name means https.
-std::string uploadUrl() {
-    std::string host = config().text("mailing_list_host");
-    while (host.ends_with('/')) host.pop_back();
-    if (host.empty()) return {};
-    return (contains(host, "://") ? "" : "https://") + host + uploadPath;
-}
+/// Where addresses go; empty when the settings name no host.
+std::string uploadUrl() { return Download::addressOn("mailing_list_host", uploadPath); }
 
 char32_t codePoint(std::string_view character) {
     const auto first = static_cast<unsigned char>(character.front());

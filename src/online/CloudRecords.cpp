@@ -73,24 +73,33 @@ bool isOwnedItems(const std::string& text) {
 
 json userFields() {
     using S = StagesParser;
-    return {{"Coins", S::currentMoney},
-            {"Score", S::currentPoints},
-            {"Language", LanguageManager::chosenLanguage},
-            {"Banana", S::currentBananas},
-            {"PowerShield", S::powerup_shields},
-            {"PowerMagnet", S::powerup_magnets},
-            {"PowerDoubleCoins", S::powerup_doublecoins},
-            {"UserSveKupovineHats", S::svekupovineGlava},
-            {"UserSveKupovineShirts", S::svekupovineMajica},
-            {"UserSveKupovineBackPacks", S::svekupovineLedja},
-            {"GlavaItems", S::glava},
-            {"TeloItems", S::majica},
-            {"LedjaItems", S::ledja},
-            {"Usi", S::imaUsi},
-            {"Kosa", S::imaKosu},
-            {"NumberOfFriends", FacebookManager::NumberOfFriends},
-            {"OdgledaoShopTutorial", S::otvaraoShopNekad},
-            {"JezikPromenjen", S::jezikPromenjen}};
+    return userFields(S::currentMoney, S::currentPoints, LanguageManager::chosenLanguage, S::currentBananas,
+                      S::powerup_magnets, S::powerup_shields, S::powerup_doublecoins, S::svekupovineGlava,
+                      S::svekupovineMajica, S::svekupovineLedja, S::ledja, S::glava, S::majica, S::imaUsi, S::imaKosu,
+                      FacebookManager::NumberOfFriends);
+}
+
+json userFields(int coins, int score, const std::string& language, int bananas, int magnets, int shields,
+                int doubleCoins, const std::string& hats, const std::string& shirts, const std::string& backpacks,
+                int backpack, int hat, int shirt, bool ears, bool hair, int friends) {
+    return {{"Coins", coins},
+            {"Score", score},
+            {"Language", language},
+            {"Banana", bananas},
+            {"PowerShield", shields},
+            {"PowerMagnet", magnets},
+            {"PowerDoubleCoins", doubleCoins},
+            {"UserSveKupovineHats", hats},
+            {"UserSveKupovineShirts", shirts},
+            {"UserSveKupovineBackPacks", backpacks},
+            {"GlavaItems", hat},
+            {"TeloItems", shirt},
+            {"LedjaItems", backpack},
+            {"Usi", ears},
+            {"Kosa", hair},
+            {"NumberOfFriends", friends},
+            {"OdgledaoShopTutorial", StagesParser::otvaraoShopNekad},
+            {"JezikPromenjen", StagesParser::jezikPromenjen}};
 }
 
 json newUser(const std::string& id, const std::string& name, int coins) {

@@ -18,6 +18,12 @@ inline constexpr const char* idField = "UserID";
 
 /// The fields that every upload of the player record sends, from the progress store.
 nlohmann::json userFields();
+/// The same fields from the values given, in the order of `FacebookManager::UpdateujPodatkeKorisnika`; the two
+/// tutorial flags still come from the progress store.
+nlohmann::json userFields(int coins, int score, const std::string& language, int bananas, int magnets, int shields,
+                          int doubleCoins, const std::string& hats, const std::string& shirts,
+                          const std::string& backpacks, int backpack, int hat, int shirt, bool ears, bool hair,
+                          int friends);
 /// A new player record: the upload's fields with the id, the name and no outfit yet.
 nlohmann::json newUser(const std::string& id, const std::string& name, int coins);
 /// The level record's fields, from the progress store; all 120 levels.

@@ -190,8 +190,7 @@ void FacebookManager::ProveraFacebookAchievmenta() {
 void FacebookManager::GetProfilePicture() {
     const std::string path = "/" + User + "/picture?redirect=true&height=64&type=normal&width=64";
     Online::then(network().graph("GET", path), [](const platform::SocialAnswer& answer) {
-        if (!answer.ok() || answer.rgba.size() != std::size_t(answer.width) * answer.height * 4 || !answer.width)
-            return hideSpinner();
+        if (!Online::isPicture(answer)) return hideSpinner();
         ProfilePicture = Sprite::fromPixels(answer.width, answer.height, answer.rgba);
         if (Object* button = findObject("FaceButton"))
             if (SpriteRenderer* renderer = button->tryGet<SpriteRenderer>()) renderer->sprite = ProfilePicture;

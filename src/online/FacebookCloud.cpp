@@ -26,13 +26,24 @@ void findOwn(const char* className, std::function<void(const platform::CloudRepl
     Online::then(cloud().find(className, idField, FacebookManager::User, 1), std::move(then));
 }
 
-/// Changes the player's oldest record of a class; `done` is told whether it was saved. A missing record fails.
+/// Tells `done`, if any, of a failure when nobody is signed in.
+bool refusedSignedOut(const std::function<void(bool)>& done) {
+    if (FacebookManager::isLoggedIn()) return false;
+    if (done) done(false);
+    return true;
+}
+
+/// Changes the player's oldest record of a class; `done`, if any, is told whether it was saved. A missing record
+/// fails.
 void saveOwn(const char* className, json fields, std::function<void(bool)> done) {
-    findOwn(className, [className, fields = std::move(fields), done = std::move(done)](const auto& found) {
+    const auto tell = [done = std::move(done)](bool saved) {
+        if (done) done(saved);
+    };
+    findOwn(className, [className, fields = std::move(fields), tell](const auto& found) {
         const json* record = found.ok() && !found.objects.empty() ? &found.objects[0] : nullptr;
-        if (!record || !record->value("objectId", json()).is_string()) return done(false);
+        if (!record || !record->value("objectId", json()).is_string()) return tell(false);
         Online::then(cloud().update(className, (*record)["objectId"].get<std::string>(), fields),
-                     [done](const platform::CloudReply& saved) { done(saved.ok()); });
+                     [tell](const platform::CloudReply& saved) { tell(saved.ok()); });
     });
 }
 
@@ -175,10 +186,7 @@ void FacebookManager::pushCloudCopy() {
 }
 
 void FacebookManager::pushEverything(std::function<void(bool)> done) {
-    if (!isLoggedIn()) {
-        if (done) done(false);
-        return;
-    }
+    if (refusedSignedOut(done)) return;
     // What is sent now; the state reaches "uploaded" only if the progress is still that once both are saved.
     using S = StagesParser;
     const json levels = levelFields(), user = userFields();
@@ -211,10 +219,7 @@ void FacebookManager::InicijalizujKorisnika(const std::string& KorisnikovID, int
                                             const std::string& UserSveKupovineShirts,
                                             const std::string& UserSveKupovineBackPacks,
                                             std::function<void(bool)> done) {
-    if (!isLoggedIn()) {
-        if (done) done(false);
-        return;
-    }
+    if (refusedSignedOut(done)) return;
     json record = newUser(KorisnikovID, UserName, numCoins);
     record.update({{"Score", Score},
                    {"Language", Jezik},
@@ -245,14 +250,9 @@ void FacebookManager::InicijalizujScoreNaNivoima(const LevelValues& NizBrojZvezd
 void FacebookManager::SacuvajScoreNaNivoima(const LevelValues& ScorePoNivoima, const LevelValues& BrojZvezdaPoNivoima,
                                             int TrenutniNivoIgraca, const std::string& BonusLevels,
                                             std::function<void(bool)> done) {
-    if (!isLoggedIn()) {
-        if (done) done(false);
-        return;
-    }
+    if (refusedSignedOut(done)) return;
     saveOwn(levelsClass, levelFields(ScorePoNivoima, BrojZvezdaPoNivoima, TrenutniNivoIgraca, BonusLevels),
-            [done = std::move(done)](bool saved) {
-                if (done) done(saved);
-            });
+            std::move(done));
 }
 
 void FacebookManager::UpdateujPodatkeKorisnika(int BrojCoina, int Score, const std::string& Jezik, int Banana,
@@ -262,37 +262,18 @@ void FacebookManager::UpdateujPodatkeKorisnika(int BrojCoina, int Score, const s
                                                const std::string& UserSveKupovineBackPacks, int Ledja, int Glava,
                                                int Telo, bool ears, bool hair, int NumberOfFriends,
                                                std::function<void(bool)> done) {
-    if (!isLoggedIn()) {
-        if (done) done(false);
-        return;
-    }
-    json fields = {{"Coins", BrojCoina},
-                   {"Score", Score},
-                   {"Language", Jezik},
-                   {"Banana", Banana},
-                   {"PowerShield", PowerShield},
-                   {"PowerMagnet", PowerMagnet},
-                   {"PowerDoubleCoins", PowerDoubleCoins},
-                   {"UserSveKupovineHats", UserSveKupovineHats},
-                   {"UserSveKupovineShirts", UserSveKupovineShirts},
-                   {"UserSveKupovineBackPacks", UserSveKupovineBackPacks},
-                   {"GlavaItems", Glava},
-                   {"TeloItems", Telo},
-                   {"LedjaItems", Ledja},
-                   {"Usi", ears},
-                   {"Kosa", hair},
-                   {"NumberOfFriends", NumberOfFriends},
-                   {"OdgledaoShopTutorial", StagesParser::otvaraoShopNekad},
-                   {"JezikPromenjen", StagesParser::jezikPromenjen}};
-    saveOwn(userClass, std::move(fields), [done = std::move(done)](bool saved) {
-        if (done) done(saved);
-    });
+    if (refusedSignedOut(done)) return;
+    saveOwn(
+        userClass,
+        userFields(BrojCoina, Score, Jezik, Banana, PowerMagnet, PowerShield, PowerDoubleCoins, UserSveKupovineHats,
+                   UserSveKupovineShirts, UserSveKupovineBackPacks, Ledja, Glava, Telo, ears, hair, NumberOfFriends),
+        std::move(done));
 }
 
 // Single fields of the player record, and their readers. A failure changes nothing.
 
 void FacebookManager::saveUserFields(json fields) {
-    if (isLoggedIn()) saveOwn(userClass, std::move(fields), [](bool) {});
+    if (isLoggedIn()) saveOwn(userClass, std::move(fields), {});
 }
 
 void FacebookManager::SacuvajBrojNovcica(int numCoins) { saveUserFields({{"Coins", numCoins}}); }
@@ -311,14 +292,6 @@ void FacebookManager::SacuvajKupljeneStvari(const std::string& hats, const std::
                                             const std::string& backpacks) {
     saveUserFields(
         {{"UserSveKupovineHats", hats}, {"UserSveKupovineShirts", shirts}, {"UserSveKupovineBackPacks", backpacks}});
-}
-
-// The readers refill the mirrors from the record; a bad value keeps the local one, as in a sign-in.
-void FacebookManager::ProcitajSveIzOblaka() {
-    if (!isLoggedIn()) return;
-    findOwn(userClass, [](const platform::CloudReply& found) {
-        if (found.ok() && isRecord(found) && !found.objects.empty()) readUser(found.objects[0]);
-    });
 }
 
 void FacebookManager::ProcitajKupljeneStvari() {

@@ -8,7 +8,7 @@
 #include "online/CloudRecords.h"
 #include "online/LocalSocialDialog.h"
 #include "online/Online.h"
-#include "progress/Progress.h"
+#include "progress/StagesParser.h"
 #include "progress/StoredKeys.h"
 #include "ui/CheckInternetConnection.h"
 #include "ui/Spinner.h"
@@ -24,8 +24,6 @@ constexpr std::size_t menuRows = 10;
 platform::SocialNetwork& network() { return Online::social(); }
 
 std::string appId() { return config().text("social_app_id", "marrowvale"); }
-
-/// The answer's JSON object, or nothing for an error or rubbish.
 
 }  // namespace
 
@@ -270,10 +268,8 @@ void FacebookManager::picturesArm(std::size_t next, int asked) {
     const std::string path = id + "/picture?redirect=true&height=64&type=normal&width=64";
     Online::then(network().graph("GET", path), [self = Ref(*this), next, asked, id](const auto& answer) {
         if (!self || asked != self->serial) return;
-        const bool whole = answer.ok() && answer.width > 0 && answer.height > 0 &&
-                           answer.rgba.size() == std::size_t(answer.width) * answer.height * 4;
         // A missing picture leaves its row plain; the others still come.
-        if (whole) {
+        if (Online::isPicture(answer)) {
             ++self->BrojPrijatelja;
             const Sprite picture = Sprite::fromPixels(answer.width, answer.height, answer.rgba);
             ProfileSlikePrijatelja.push_back({id, picture});

@@ -112,8 +112,6 @@ public:
     void SacuvajPowerDoubleCoins(int count);
     void SacuvajSveMoci(int shield, int magnet, int doubleCoins);
     void SacuvajKupljeneStvari(const std::string& hats, const std::string& shirts, const std::string& backpacks);
-    /// Refills every mirror from the player record; it stands for the readers of single fields.
-    void ProcitajSveIzOblaka();
     /// The readers of single fields hand a sound value to `read`, and nothing when the record is missing or holds
     /// something else; `ProcitajKupljeneStvari` copies the owned items into the three purchase mirrors.
     void ProcitajKupljeneStvari();
@@ -240,5 +238,5 @@ private:
     std::function<void(bool signedIn)> signInEnded;
     /// The player's own level record, as the existence check read it.
     StrukturaPrijatelja ownRecord;
-    bool logOutUnderWay = false, pushUnderWay = false;
+    bool logOutUnderWay = false;
 };

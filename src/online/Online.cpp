@@ -1,7 +1,6 @@
 #include "online/Online.h"
 
 #include <chrono>
-#include <thread>
 
 #include "engine/Engine.h"
 #include "platform/Http.h"
@@ -69,6 +68,11 @@ std::optional<nlohmann::json> Online::objectOf(const platform::SocialAnswer& ans
     nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
     if (!body.is_object()) return {};
     return body;
+}
+
+bool Online::isPicture(const platform::SocialAnswer& answer) {
+    return answer.ok() && answer.width > 0 && answer.height > 0 &&
+           answer.rgba.size() == std::size_t(answer.width) * answer.height * 4;
 }
 
 bool Online::busy() { return !service<Online>().state->watches.empty(); }

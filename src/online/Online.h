@@ -26,6 +26,8 @@ public:
     static bool busy();
     /// The answer's JSON object; nothing for an error or rubbish.
     static std::optional<nlohmann::json> objectOf(const platform::SocialAnswer& answer);
+    /// Whether the answer holds a whole picture: a size, and four bytes to each of its pixels.
+    static bool isPicture(const platform::SocialAnswer& answer);
 
     Online();
     ~Online() override;

@@ -6,7 +6,6 @@
 #include <random>
 
 #include "platform/Config.h"
-#include "platform/Files.h"
 #include "platform/Http.h"
 
 namespace platform {
@@ -34,21 +33,8 @@ std::string now() {
     return fmt::format("{}.{:03}Z", text, time.time_since_epoch().count() % 1000);
 }
 
-}  // namespace
-
-// The file
-
-struct FileCloud::Pending {
-    std::function<void(CloudReply&)> work;
-    std::shared_ptr<CloudReply> reply = std::make_shared<CloudReply>();
-};
-
-FileCloud::FileCloud(std::string path) : path(std::move(path)) {}
-
-namespace {
-
-/// The records as the calls expect them: each class a list of objects. A damaged file loses what is not so, not the
-/// rest; one that is no object at all is left for the calls to refuse.
+/// The records as the calls expect them: each class a list of objects. One that is no object at all is left for the
+/// calls to refuse.
 json sound(json records) {
     if (!records.is_object()) return records;
     for (auto&& item : records.items()) {
@@ -63,34 +49,14 @@ json sound(json records) {
 
 }  // namespace
 
-json FileCloud::load() const {
-    if (path.empty()) return memory;
-    return sound(json::parse(readFile(path).value_or("{}"), nullptr, false));
-}
+// The file
 
-bool FileCloud::keep(const json& records) {
-    if (path.empty()) return memory = records, true;
-    return writeFileAtomically(path, records.dump(1));
-}
-
-CloudCall FileCloud::later(std::function<void(CloudReply&)> work) {
-    auto call = std::make_shared<Pending>(Pending{std::move(work)});
-    pending.push_back(call);
-    return call->reply;
-}
-
-void FileCloud::poll() {
-    for (const auto& call : std::exchange(pending, {})) {
-        const SharedFileLock lock(path);
-        call->work(*call->reply);
-        call->reply->done = true;
-    }
-}
+FileCloud::FileCloud(std::string path) : file(std::move(path), sound) {}
 
 CloudCall FileCloud::find(std::string_view className, std::string_view field, std::string_view value, int limit) {
-    return later([this, className = std::string(className), field = std::string(field), value = std::string(value),
-                  limit](CloudReply& reply) {
-        const json records = load();
+    return file.later([this, className = std::string(className), field = std::string(field), value = std::string(value),
+                       limit](CloudReply& reply) {
+        const json records = file.load();
         if (!records.is_object()) return void(reply.error = "The cloud file cannot be read");
         if (!records.contains(className)) return;
         for (const json& record : records[className]) {
@@ -101,28 +67,28 @@ CloudCall FileCloud::find(std::string_view className, std::string_view field, st
 }
 
 CloudCall FileCloud::create(std::string_view className, const json& fields) {
-    return later([this, className = std::string(className), fields](CloudReply& reply) {
-        json records = load();
+    return file.later([this, className = std::string(className), fields](CloudReply& reply) {
+        json records = file.load();
         if (!records.is_object() || !fields.is_object()) return void(reply.error = "The record cannot be made");
         json record = fields;
         record["objectId"] = newObjectId();
         record["createdAt"] = record["updatedAt"] = now();
         records[className].push_back(record);
-        if (!keep(records)) return void(reply.error = "The cloud file cannot be written");
+        if (!file.keep(records)) return void(reply.error = "The cloud file cannot be written");
         reply.objects.push_back({{"objectId", record["objectId"]}, {"createdAt", record["createdAt"]}});
     });
 }
 
 CloudCall FileCloud::update(std::string_view className, std::string_view objectId, const json& fields) {
-    return later(
+    return file.later(
         [this, className = std::string(className), objectId = std::string(objectId), fields](CloudReply& reply) {
-            json records = load();
+            json records = file.load();
             if (!records.is_object() || !fields.is_object()) return void(reply.error = "The record cannot be changed");
             for (json& record : records[className]) {
                 if (record.value("objectId", json()) != objectId) continue;
                 record.update(fields);
                 record["updatedAt"] = now();
-                if (!keep(records)) return void(reply.error = "The cloud file cannot be written");
+                if (!file.keep(records)) return void(reply.error = "The cloud file cannot be written");
                 return reply.objects.push_back({{"updatedAt", record["updatedAt"]}});
             }
             reply.error = "There is no such record";

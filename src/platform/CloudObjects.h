@@ -1,11 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/SharedJsonFile.h"
 
 namespace platform {
 
@@ -48,18 +49,11 @@ public:
     CloudCall find(std::string_view className, std::string_view field, std::string_view value, int limit) override;
     CloudCall create(std::string_view className, const nlohmann::json& fields) override;
     CloudCall update(std::string_view className, std::string_view objectId, const nlohmann::json& fields) override;
-    void poll() override;
-    bool busy() const override { return !pending.empty(); }
+    void poll() override { file.poll(); }
+    bool busy() const override { return file.busy(); }
 
 private:
-    struct Pending;
-    CloudCall later(std::function<void(CloudReply&)> work);
-    nlohmann::json load() const;
-    bool keep(const nlohmann::json& records);
-
-    std::string path;
-    nlohmann::json memory = nlohmann::json::object();
-    std::vector<std::shared_ptr<Pending>> pending;
+    SharedJsonFile<CloudReply> file;
 };
 
 /// A server that speaks the cloud REST protocol: records under `<url>/classes/<class>`.

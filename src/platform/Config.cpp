@@ -5,18 +5,9 @@
 #include <sstream>
 
 #include "platform/Files.h"
+#include "platform/Text.h"
 
 namespace platform {
-namespace {
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-}  // namespace
 
 Config Config::parse(std::string_view text) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";

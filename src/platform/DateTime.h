@@ -31,7 +31,6 @@ public:
     int minute() const;
     int second() const;
 
-    std::int64_t secondsSinceEpoch() const { return seconds; }
     /// Days since the epoch: consecutive calendar days differ by one.
     int dayNumber() const;
     DateTime plusSeconds(std::int64_t amount) const;

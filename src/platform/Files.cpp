@@ -94,6 +94,15 @@ std::string executableFolder() {
     return error ? "." : program.parent_path();
 }
 
+SharedFileLock::SharedFileLock(const std::string& path)
+    : descriptor(path.empty() ? -1 : ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    if (descriptor >= 0) ::flock(descriptor, LOCK_EX);
+}
+
+SharedFileLock::~SharedFileLock() {
+    if (descriptor >= 0) ::close(descriptor);
+}
+
 FolderLock::FolderLock(const std::string& folder) {
     makeFolder(folder);
     descriptor = openFolder(folder);
@@ -102,19 +111,6 @@ FolderLock::FolderLock(const std::string& folder) {
 }
 
 FolderLock::~FolderLock() {
-    if (descriptor >= 0) ::close(descriptor);
-}
-
-}  // namespace platform
-
-namespace platform {
-
-SharedFileLock::SharedFileLock(const std::string& path)
-    : descriptor(path.empty() ? -1 : ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-    if (descriptor >= 0) ::flock(descriptor, LOCK_EX);
-}
-
-SharedFileLock::~SharedFileLock() {
     if (descriptor >= 0) ::close(descriptor);
 }
 

@@ -93,13 +93,13 @@ void LocalAds::settle() {
     jobsChanged_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !busy_); });
 }
 
-bool LocalAds::fills(Format format) {
-    const std::lock_guard lock(stateMutex_);
-    if (failing_ > 0) {
-        --failing_;
-        return false;
-    }
-    return format == RewardAd || options_.fillEverything;
+bool LocalAds::fills(Format format, const std::function<void(int)>& failed) {
+    std::unique_lock lock(stateMutex_);
+    const bool found = failing_ == 0 && (format == RewardAd || options_.fillEverything);
+    if (failing_ > 0) --failing_;
+    lock.unlock();
+    if (!found && failed) failed(noFill);
+    return found;
 }
 
 void LocalAds::failNextLoads(int count) {
@@ -116,10 +116,7 @@ void LocalAds::load(int owner, Format format, std::string unitId, std::function<
                     std::function<void(int)> failed, std::function<void()> closedLater) {
     post([this, owner, format, unitId = std::move(unitId), loaded = std::move(loaded), failed = std::move(failed),
           closedLater = std::move(closedLater)] {
-        if (!fills(format)) {
-            if (failed) failed(noFill);
-            return;
-        }
+        if (!fills(format, failed)) return;
         {
             const std::lock_guard lock(stateMutex_);
             loaded_[{owner, format}] = {unitId, closedLater};
@@ -158,15 +155,11 @@ void LocalAds::showBanner(int owner, std::string network, std::string unitId, bo
                           std::function<void(int)> failed) {
     post([this, owner, top, network = std::move(network), unitId = std::move(unitId), loaded = std::move(loaded),
           failed = std::move(failed)] {
-        if (!fills(BannerAd)) {
-            if (failed) failed(noFill);
-            return;
-        }
+        if (!fills(BannerAd, failed)) return;
         {
             const std::lock_guard lock(stateMutex_);
             // A network shows one banner at a time.
-            for (const int old : std::exchange(bannersOf_[owner], {}))
-                std::erase_if(shown_, [old](const Shown& shown) { return shown.ad.id == old; });
+            takeDownBanners(owner);
             shown_.push_back({{++lastShown_, AdOnScreen::Kind::Banner, network, unitId, top}, {}});
             bannersOf_[owner].push_back(lastShown_);
         }
@@ -177,9 +170,13 @@ void LocalAds::showBanner(int owner, std::string network, std::string unitId, bo
 void LocalAds::hideBanners(int owner) {
     post([=, this] {
         const std::lock_guard lock(stateMutex_);
-        for (const int id : std::exchange(bannersOf_[owner], {}))
-            std::erase_if(shown_, [id](const Shown& shown) { return shown.ad.id == id; });
+        takeDownBanners(owner);
     });
+}
+
+void LocalAds::takeDownBanners(int owner) {
+    for (const int id : std::exchange(bannersOf_[owner], {}))
+        std::erase_if(shown_, [id](const Shown& shown) { return shown.ad.id == id; });
 }
 
 std::vector<AdOnScreen> LocalAds::onScreen() const {
@@ -317,7 +314,6 @@ BridgeValue LocalAds::answerHuawei(const BridgeCall& call, int owner) {
               [to](bool) { report(to, "onRewardAdClosed")(); }, reportCode(to, "onRewardAdFailedToShow")});
     }
     return {};
-    return {};
 }
 
 // Tencent and Trassion are given every unit id when they are made.
@@ -368,7 +364,6 @@ BridgeValue LocalAds::answerMadeWithIds(const BridgeCall& call, int owner) {
                   [=, this](bool) { load(owner, RewardAd, rewardUnit, {}, {}); }, reportCode(to, "failure")});
     }
     return {};
-    return {};
 }
 
 BridgeValue LocalAds::answerTopOn(const BridgeCall& call, int owner) {
@@ -405,7 +400,6 @@ BridgeValue LocalAds::answerTopOn(const BridgeCall& call, int owner) {
               },
               reportCodeText(to, "onAdVideoError")});
     }
-    return {};
     return {};
 }
 
@@ -486,7 +480,6 @@ BridgeValue LocalAds::answerShareit(const BridgeCall& call) {
                   report(to, "onAdShowFailed", {unitId, code, std::string("no ad")})();
               }});
     }
-    return {};
     return {};
 }
 

@@ -107,8 +107,11 @@ private:
     void showBanner(int owner, std::string network, std::string unitId, bool top, std::function<void()> loaded,
                     std::function<void(int code)> failed);
     void hideBanners(int owner);
+    /// With the state locked.
+    void takeDownBanners(int owner);
     bool isLoaded(int owner, Format format) const;
-    bool fills(Format format);
+    /// Whether an ad of that format comes; when none does, `failed` hears of it.
+    bool fills(Format format, const std::function<void(int code)>& failed);
 
     Options options_;
     std::shared_ptr<BridgeObject> activity_;

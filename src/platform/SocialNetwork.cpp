@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/Files.h"
+#include "platform/Text.h"
 
 namespace platform {
 
@@ -18,9 +19,8 @@ namespace {
 constexpr int pictureSize = 64;
 constexpr std::size_t longestName = 24;
 
-/// The profiles and what they have published.
 /// The network as the calls expect it: profiles that are objects with a text id and name and a whole score, and lists
-/// of requests and posts. A damaged file loses what is not so, not the rest.
+/// of the requests and posts they have published.
 json sound(json network) {
     if (!network.is_object()) network = json::object();
     json profiles = json::array();
@@ -47,12 +47,6 @@ json* profileOf(json& network, std::string_view id) {
 std::string newId() {
     static std::mt19937_64 generator{std::random_device{}()};
     return std::to_string(100000000000000ULL + generator() % 900000000000000ULL);
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
 
 // The picture
@@ -129,70 +123,40 @@ SocialAnswer LocalSocialNetwork::picture(std::string_view id, std::size_t place)
     return answer;
 }
 
-struct LocalSocialNetwork::Pending {
-    std::function<void(SocialAnswer&)> work;
-    std::shared_ptr<SocialAnswer> answer = std::make_shared<SocialAnswer>();
-};
-
 LocalSocialNetwork::LocalSocialNetwork(const std::string& folder, const std::string& ownFolder, std::string appId)
-    : networkFile(folder.empty() ? "" : folder + "/profiles.json"),
+    : file(folder.empty() ? "" : folder + "/profiles.json", sound),
       ownFile(ownFolder.empty() ? "" : ownFolder + "/signed-in.txt"),
       appId(std::move(appId)) {
-    const std::string remembered = ownFile.empty() ? "" : trimmed(readFile(ownFile).value_or(""));
-    json network = load();
+    const std::string remembered = ownFile.empty() ? "" : std::string(trimmed(readFile(ownFile).value_or("")));
+    json network = file.load();
     if (profileOf(network, remembered)) user = remembered;
-}
-
-// Read afresh for every answer, since other copies of the game may share the file.
-json LocalSocialNetwork::load() const {
-    if (networkFile.empty()) return sound(memory);
-    return sound(json::parse(readFile(networkFile).value_or("{}"), nullptr, false));
-}
-
-bool LocalSocialNetwork::keep(const json& network) {
-    if (networkFile.empty()) return memory = network, true;
-    return writeFileAtomically(networkFile, network.dump(1));
-}
-
-SocialCall LocalSocialNetwork::later(std::function<void(SocialAnswer&)> work) {
-    auto call = std::make_shared<Pending>(Pending{std::move(work)});
-    pending.push_back(call);
-    return call->answer;
-}
-
-void LocalSocialNetwork::poll() {
-    for (const auto& call : std::exchange(pending, {})) {
-        const SharedFileLock lock(networkFile);
-        call->work(*call->answer);
-        call->answer->done = true;
-    }
 }
 
 std::vector<SocialProfile> LocalSocialNetwork::profiles() const {
     std::vector<SocialProfile> found;
-    const json network = load();
+    const json network = file.load();
     for (const json& profile : network["profiles"])
         if (profile.is_object()) found.push_back({profile.value("id", ""), profile.value("name", "")});
     return found;
 }
 
 SocialCall LocalSocialNetwork::createProfile(std::string_view name) {
-    return later([this, name = trimmed(name)](SocialAnswer& answer) {
-        json network = load();
+    return file.later([this, name = std::string(trimmed(name))](SocialAnswer& answer) {
+        json network = file.load();
         if (name.empty() || name.size() > longestName)
             return void(answer.error = "A name of 1 to 24 letters is needed");
         for (const json& profile : network["profiles"])
             if (profile.value("name", "") == name) return void(answer.error = "That name is taken");
         const json profile = {{"id", newId()}, {"name", name}, {"score", 0}};
         network["profiles"].push_back(profile);
-        if (!keep(network)) return void(answer.error = "The profiles cannot be kept");
+        if (!file.keep(network)) return void(answer.error = "The profiles cannot be kept");
         answer.body = json{{"id", profile["id"]}, {"name", name}}.dump();
     });
 }
 
 SocialCall LocalSocialNetwork::logIn(std::string_view id) {
-    return later([this, id = std::string(id)](SocialAnswer& answer) {
-        json network = load();
+    return file.later([this, id = std::string(id)](SocialAnswer& answer) {
+        json network = file.load();
         const json* profile = profileOf(network, id);
         if (!profile) return void(answer.error = "There is no such profile");
         if (!ownFile.empty() && !writeFileAtomically(ownFile, id + "\n"))
@@ -208,9 +172,9 @@ void LocalSocialNetwork::logOut() {
 }
 
 SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view path, const SocialForm& form) {
-    return later([this, method = std::string(method), path = std::string(path), form](SocialAnswer& answer) {
+    return file.later([this, method = std::string(method), path = std::string(path), form](SocialAnswer& answer) {
         if (user.empty()) return void(answer.error = "Nobody is signed in");
-        json network = load();
+        json network = file.load();
         json* me = profileOf(network, user);
         if (!me) return void(answer.error = "The signed-in profile is gone");
 
@@ -262,7 +226,7 @@ SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view p
             const auto score = std::find_if(form.begin(), form.end(), [](const auto& f) { return f.first == "score"; });
             if (score == form.end()) return void(answer.error = "No score");
             (*me)["score"] = std::atoi(score->second.c_str());
-            if (!keep(network)) return void(answer.error = "Not kept");
+            if (!file.keep(network)) return void(answer.error = "Not kept");
             return reply({{"success", true}});
         }
         if (edge == "achievements")
@@ -272,26 +236,26 @@ SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view p
 }
 
 SocialCall LocalSocialNetwork::appRequest(const std::vector<std::string>& to, std::string_view message) {
-    return later([this, to, message = std::string(message)](SocialAnswer& answer) {
+    return file.later([this, to, message = std::string(message)](SocialAnswer& answer) {
         if (user.empty()) return void(answer.error = "Nobody is signed in");
-        json network = load();
+        json network = file.load();
         json sent = json::array();
         for (const std::string& id : to) {
             if (id == user || !profileOf(network, id)) continue;
             network["requests"].push_back({{"from", user}, {"to", id}, {"message", message}});
             sent.push_back(id);
         }
-        if (!keep(network)) return void(answer.error = "Not kept");
+        if (!file.keep(network)) return void(answer.error = "Not kept");
         answer.body = json{{"request", std::to_string(network["requests"].size())}, {"to", sent}}.dump();
     });
 }
 
 SocialCall LocalSocialNetwork::feed(std::string_view text) {
-    return later([this, text = std::string(text)](SocialAnswer& answer) {
+    return file.later([this, text = std::string(text)](SocialAnswer& answer) {
         if (user.empty()) return void(answer.error = "Nobody is signed in");
-        json network = load();
+        json network = file.load();
         network["feed"].push_back({{"from", user}, {"text", text}});
-        if (!keep(network)) return void(answer.error = "Not kept");
+        if (!file.keep(network)) return void(answer.error = "Not kept");
         answer.body = json{{"id", user + "_" + std::to_string(network["feed"].size())}}.dump();
     });
 }

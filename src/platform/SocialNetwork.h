@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/SharedJsonFile.h"
 
 namespace platform {
 
@@ -74,22 +75,16 @@ public:
     SocialCall graph(std::string_view method, std::string_view path, const SocialForm& form = {}) override;
     SocialCall appRequest(const std::vector<std::string>& to, std::string_view message) override;
     SocialCall feed(std::string_view text) override;
-    void poll() override;
-    bool busy() const override { return !pending.empty(); }
+    void poll() override { file.poll(); }
+    bool busy() const override { return file.busy(); }
 
     /// The picture of a profile, 64 by 64: its background follows its place among the profiles, so that neighbours
     /// differ, and the rest its id.
     static SocialAnswer picture(std::string_view id, std::size_t place);
 
 private:
-    struct Pending;
-    SocialCall later(std::function<void(SocialAnswer&)> work);
-    nlohmann::json load() const;
-    bool keep(const nlohmann::json& network);
-
-    std::string networkFile, ownFile, appId, user;
-    nlohmann::json memory;
-    std::vector<std::shared_ptr<Pending>> pending;
+    SharedJsonFile<SocialAnswer> file;
+    std::string ownFile, appId, user;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Routine.h"
 
@@ -13,4 +14,8 @@ struct Download {
     Routine fetch(std::string address);
     /// A file that ships with the game, or a web address in its place. A file is read at once.
     Routine readStreamingData(std::string name);
+
+    /// `path` on the host that the settings name under `hostKey`; empty when they name none. A bare host name means
+    /// https.
+    static std::string addressOn(std::string_view hostKey, std::string_view path);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <optional>
 
 #include "progress/BonusChests.h"
 #include "progress/StagesParser.h"

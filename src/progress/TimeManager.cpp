@@ -2,18 +2,14 @@
 
 #include "engine/Engine.h"
 #include "platform/Http.h"
+#include "progress/Download.h"
 
 namespace {
 
 constexpr const char* timePath = "/content/Plinthwise/index.php";
 
-/// Where the date is asked; empty when the settings name no host. A bare host name means https.
-std::string timeUrl() {
-    std::string host = config().text("time_host");
-    while (host.ends_with('/')) host.pop_back();
-    if (host.empty()) return {};
-    return (contains(host, "://") ? "" : "https://") + host + timePath;
-}
+/// Where the date is asked; empty when the settings name no host.
+std::string timeUrl() { return Download::addressOn("time_host", timePath); }
 
 void storeDate(const platform::DateTime& date, std::string_view suffix) {
     store().setInt(fmt::format("minutes{}", suffix), date.minute());

@@ -163,7 +163,7 @@ bool InputModule::sendMoveEventToSelectedObject(Vec2 move, float time) {
     const float wait = similar && consecutiveMoves == 1 ? repeatDelay : 1 / inputActionsPerSecond;
     if (similar && consecutiveMoves > 0 && time <= prevActionTime + wait) return false;
 
-    AxisEventData axis{move, directionOf(move)};
+    AxisEventData axis{directionOf(move)};
     if (axis.moveDir == MoveDirection::None) {
         consecutiveMoves = 0;
         return false;

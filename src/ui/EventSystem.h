@@ -24,7 +24,6 @@ struct PointerEventData {
 enum class MoveDirection { Left, Up, Right, Down, None };
 
 struct AxisEventData {
-    Vec2 moveVector{0};
     MoveDirection moveDir = MoveDirection::None;
     bool used = false;
 };

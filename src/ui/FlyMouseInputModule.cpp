@@ -1,7 +1,5 @@
 #include "ui/FlyMouseInputModule.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
@@ -129,6 +130,30 @@ TEST_F(DrawingTest, LeavingOutWhatIsHiddenDoesNotShow) {
     int worst = 0;
     for (std::size_t i = 0; i < whole.size(); ++i) worst = std::max(worst, std::abs(whole[i] - trimmed[i]));
     EXPECT_LE(worst, 8);
+}
+
+TEST_F(DrawingTest, ACameraInFrontHidesWhatAnEarlierOneDrewWithoutChangingThePicture) {
+    Camera& front = Camera::main();
+    front.background.a = 0;
+    front.layers = layerMask("* -Backdrop");
+    const Object& scene = build(R"(<object name="All">
+        <object name="Backdrop" layer="Backdrop">
+          <Camera name="Behind" at="0 0 -50" order="-1" layers="Backdrop" background="#000000"/>
+          <Sprite name="Sky" image="world1/sky"/>
+          <Sprite name="Hill" at="-6 -4" image="world1/far" size="200 0"/>
+          <Sprite name="Sign" at="5 -9" image="white" size="20 5" color="#ff0000"/>
+        </object>
+        <Sprite name="Ground" at="0 -9" image="world1/ground_body" size="80 12"/>
+        <Mesh name="Between" at="-20 -5" model="backpacks/3" scale="2"/>
+      </object>)");
+    const auto trimmed = picture();
+    const int calls = service<Graphics>().drawCalls();
+    for (SpriteRenderer* layer : scene.getAllBelow<SpriteRenderer>()) layer->color.a *= 0.997f;
+    const auto whole = picture();
+    int worst = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) worst = std::max(worst, std::abs(whole[i] - trimmed[i]));
+    EXPECT_LE(worst, 8);
+    EXPECT_LT(calls, service<Graphics>().drawCalls()) << "the sign, alone on its page, lies wholly under the ground";
 }
 
 TEST_F(DrawingTest, LettersLieInTheirBoundsInEveryScript) {

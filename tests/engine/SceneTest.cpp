@@ -76,7 +76,8 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     Object& thing = build(R"(<object name="Thing" at="1 2 3" rotation="10 90 30"/>)");
     thing.setParent(&holder);
     EXPECT_LT(glm::distance(thing.position(), {1, 2, 3}), 1e-4);
-    EXPECT_LT(glm::distance(toEuler(thing.rotation()), {10, 90, 30}), 1e-2);
+    const Vec3 probe{1, 2, 3};
+    EXPECT_LT(glm::distance(thing.rotation() * probe, fromEuler({10, 90, 30}) * probe), 1e-4);
     EXPECT_EQ(thing.worldScale(), Vec3(1));
     EXPECT_LT(glm::distance(fromEuler({0, 90, 0}) * Vec3(0, 0, 1), {1, 0, 0}), 1e-5);
 }

@@ -3,10 +3,12 @@
 using HeroMovement = HeroTest;
 
 TEST_F(HeroMovement, JumpsGrowWithThePress) {
+    // A click whose press and release fall in one frame lifts the hero as a tenth of a second does.
     const struct {
         int frames;
         float height, length;
-    } cases[] = {{5, 3.3f, 8.5f}, {10, 6.1f, 12}, {15, 8.3f, 15.2f}, {20, 10.3f, 17}, {90, 12.5f, 18.7f}};
+    } cases[] = {{0, 3.8f, 9.3f},   {1, 3.8f, 9.3f}, {6, 3.8f, 9.3f},   {10, 6.1f, 12},
+                 {15, 8.3f, 15.2f}, {20, 10.3f, 17}, {90, 12.5f, 18.7f}};
     begin();
     for (const auto& [frames, height, length] : cases) {
         step(20);

@@ -4,7 +4,6 @@
 #include "maps/AllMapsManageFull.h"
 #include "maps/KameraMovement.h"
 #include "support/EngineTest.h"
-#include "ui/CheckInternetConnection.h"
 
 namespace {
 

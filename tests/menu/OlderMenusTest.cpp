@@ -1,5 +1,4 @@
 #include "engine/Runtime.h"
-#include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"

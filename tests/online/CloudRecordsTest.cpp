@@ -4,6 +4,7 @@
 
 #include "online/CloudRecords.h"
 #include "online/FacebookManager.h"
+#include "online/Online.h"
 #include "progress/StagesParser.h"
 
 namespace {
@@ -43,6 +44,28 @@ TEST(CloudRecords, ALevelRecordWithAnyUnsoundNumberIsNone) {
     };
     for (const auto& [record, taken] : cases)
         EXPECT_EQ(CloudRecords::readLevels(json::parse(record)).has_value(), taken) << record;
+}
+
+TEST(Online, APictureIsWholeOnlyWithASizeAndFourBytesToAPixel) {
+    const struct {
+        int width, height;
+        std::size_t bytes;
+        const char* error;
+        bool whole;
+    } cases[] = {
+        {2, 3, 24, "", true},
+        {2, 3, 23, "", false},
+        {2, 3, 24, "Fails", false},
+        // No pixels at all: before, a picture with a width but no height went on to be made, and failed there.
+        {2, 0, 0, "", false},
+        {0, 3, 0, "", false},
+        {-2, -3, 24, "", false},
+    };
+    for (const auto& [width, height, bytes, error, whole] : cases) {
+        platform::SocialAnswer answer{.done = true, .error = error, .width = width, .height = height};
+        answer.rgba.resize(bytes);
+        EXPECT_EQ(Online::isPicture(answer), whole) << width << " x " << height << ", " << bytes << " bytes";
+    }
 }
 
 }  // namespace

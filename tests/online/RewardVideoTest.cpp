@@ -1,5 +1,4 @@
 #include "level/LevelTest.h"
-#include "online/ads/AdCard.h"
 #include "online/ads/AdManager.h"
 #include "progress/StoredKeys.h"
 

@@ -19,7 +19,7 @@ TEST(DateTime, ASecondLaterCrossesIntoTheNextCalendarDay) {
         EXPECT_EQ(after, DateTime::parse(next));
         EXPECT_EQ(after.dayNumber(), before.dayNumber() + 1);
     }
-    EXPECT_EQ(DateTime(2001, 9, 9, 1, 46, 40).secondsSinceEpoch(), 1'000'000'000);
+    EXPECT_EQ(DateTime(2001, 9, 9, 1, 46, 40).secondsSince(DateTime()), 1'000'000'000);
 }
 
 TEST(DateTime, RefusesWhatIsNoMoment) {

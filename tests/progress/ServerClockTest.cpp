@@ -1,3 +1,4 @@
+#include "progress/Download.h"
 #include "progress/TimeManager.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -11,6 +12,24 @@ TEST(ServerClockReply, TakesFiveNumbersAndNothingElse) {
     EXPECT_EQ(TimeManager::parseReply(" 1/12/2020/23/59/ignored\n"), platform::DateTime(2020, 12, 1, 23, 59));
     for (const char* rubbish : {"", "14/5/2016/9", "<html>14/5/2016/9/30</html>", "31/2/2016/9/30", "a/b/c/d/e"})
         EXPECT_EQ(TimeManager::parseReply(rubbish), std::nullopt) << rubbish;
+}
+
+using HostAddress = EngineTest;
+
+TEST_F(HostAddress, IsThePathOnTheNamedHostAndNoneWithoutOne) {
+    const struct {
+        const char* host;
+        const char* address;
+    } cases[] = {
+        {"time.example.org", "https://time.example.org/index.php"},
+        {"http://127.0.0.1:8080//", "http://127.0.0.1:8080/index.php"},
+        {"/", ""},
+    };
+    for (const auto& [host, address] : cases) {
+        script(fmt::format("config time_host \"{}\"", host));
+        EXPECT_EQ(Download::addressOn("time_host", "/index.php"), address) << host;
+    }
+    EXPECT_EQ(Download::addressOn("no_such_host", "/index.php"), "");
 }
 
 class ServerClockTest : public EngineTest {

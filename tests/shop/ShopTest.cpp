@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/TextMesh.h"
+#include "progress/Progress.h"
 #include "ui/LanguageManager.h"
 
 namespace {

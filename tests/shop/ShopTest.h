@@ -1,6 +1,5 @@
 #pragma once
 
-#include "progress/Progress.h"
 #include "shop/ShopManagerFull.h"
 #include "shop/ShopTaps.h"
 #include "support/EngineTest.h"

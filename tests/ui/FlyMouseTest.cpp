@@ -32,6 +32,13 @@ protected:
     void hold(Key key, bool down) {
         driver.send({.kind = down ? platform::Event::Kind::KeyDown : platform::Event::Kind::KeyUp, .key = key});
     }
+    /// The cursor's click: Enter down for a frame, then up for one.
+    void submit() {
+        hold(Key::Enter, true);
+        step();
+        hold(Key::Enter, false);
+        step();
+    }
     Recorder& target() { return driver.object("Interface/Target").get<Recorder>(); }
     FlyMouse& cursor() { return *FlyMouse::Instance(); }
 
@@ -75,17 +82,10 @@ TEST_F(FlyMouseTest, TheCursorStaysInItsAreaAndReportsScreenPixels) {
 
 TEST_F(FlyMouseTest, SubmitClicksWhatIsUnderTheCursorAndCountsQuickClicks) {
     cursor().UpdateMousePosition(960, 540);
-    for (int click = 0; click < 2; ++click) {
-        hold(Key::Enter, true);
-        step();
-        hold(Key::Enter, false);
-        step();
-    }
+    submit();
+    submit();
     step(Time::framesPerSecond);
-    hold(Key::Enter, true);
-    step();
-    hold(Key::Enter, false);
-    step();
+    submit();
     EXPECT_EQ(target().clicks, (std::vector<int>{1, 2, 1}));
 }
 

@@ -32,6 +32,15 @@ protected:
         if (Loading::Instance()) Loading::Instance()->object().destroy();
         driver.openScene("Loading");
     }
+    /// The pictures of as many loading screens as there are tips.
+    std::set<std::string> picturesOfEveryTip() {
+        std::set<std::string> shown;
+        for (int screen = 0; screen < 22; ++screen) {
+            showLoadingScreen();
+            shown.insert(sceneObject("Loading Tip BG/Picture").get<SpriteRenderer>().sprite.name());
+        }
+        return shown;
+    }
 };
 
 TEST_F(LoadingTest, ASceneChangeGoesThroughDoorsAndATipInTheStoredLanguage) {
@@ -116,23 +125,14 @@ TEST_F(LoadingTest, ThePicturesOnTheWayToAWorldAreSetInIt) {
     for (int world = 0; world < worldCount; ++world) {
         SCOPED_TRACE(world);
         StagesParser::nivoZaUcitavanje = world % 2 ? SceneIndex::run(world) : SceneIndex::islandMap(world);
-        std::set<std::string> shown;
-        for (int screen = 0; screen < 22; ++screen) {
-            showLoadingScreen();
-            shown.insert(sceneObject("Loading Tip BG/Picture").get<SpriteRenderer>().sprite.name());
-        }
+        const std::set<std::string> shown = picturesOfEveryTip();
         for (const std::string& picture : shown)
             EXPECT_TRUE(ofWorld[world].contains(picture) || ofNoWorld.contains(picture)) << picture;
         EXPECT_TRUE(std::ranges::any_of(shown, [&](const auto& picture) { return ofWorld[world].contains(picture); }));
     }
     // The main menu keeps every tip's own picture.
     StagesParser::nivoZaUcitavanje = SceneIndex::mainMenu;
-    std::set<std::string> shown;
-    for (int screen = 0; screen < 22; ++screen) {
-        showLoadingScreen();
-        shown.insert(sceneObject("Loading Tip BG/Picture").get<SpriteRenderer>().sprite.name());
-    }
-    EXPECT_EQ(shown.size(), 12u);
+    EXPECT_EQ(picturesOfEveryTip().size(), 12u);
 }
 
 TEST_F(LoadingTest, AFixedTipIsShownOnceAndSparesTheOthers) {

@@ -166,12 +166,6 @@ private:
 
 }  // namespace
 
-int CampaignRecord::worstTries() const {
-    int worst = 0;
-    for (const Level& level : levels) worst = std::max(worst, level.tries);
-    return worst;
-}
-
 std::vector<std::string> CampaignRecord::summary() const {
     std::vector<std::string> lines;
     for (int world = 0; world < worldCount; ++world) {

@@ -21,8 +21,6 @@ struct CampaignRecord {
     };
 
     std::array<Level, levelCount> levels{};
-    /// The most tries that any level's first win took.
-    int worstTries() const;
     /// A line for each world: its levels' tries, seconds and stars.
     std::vector<std::string> summary() const;
 };

@@ -104,6 +104,13 @@ void untilScene(Driver& driver, Arguments a) {
     driver.step();
 }
 
+/// `click NAME` or `click X Y`: a tap whose press and release arrive together, as a quick click sends them.
+void click(Driver& driver, Arguments a) {
+    if (a.size() == 1) return driver.tap(a[0], 10, 0);
+    if (a.size() != 2) throw Error("it takes a name, or a point");
+    driver.tapAt(point(a), 0);
+}
+
 void campaign(Driver& driver, Arguments a) {
     for (const std::string& line : playCampaign(driver, whole(a[0])).summary()) fmt::print("{}\n", line);
 }
@@ -159,6 +166,7 @@ constexpr Command commands[] = {
     {"until", -1, [](Driver& d, Arguments a) { await(d, a, 30); }},
     {"expect", -1, [](Driver& d, Arguments a) { await(d, a, 0); }},
     {"tap", 1, [](Driver& d, Arguments a) { d.tap(a[0]); }},
+    {"click", -1, click},
     {"press", 2, [](Driver& d, Arguments a) { d.press(point(a)), d.step(); }},
     {"move", 2, [](Driver& d, Arguments a) { d.move(point(a)), d.step(); }},
     {"release", 0, [](Driver& d, Arguments) { d.release(), d.step(); }},

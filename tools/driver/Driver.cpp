@@ -13,15 +13,10 @@ namespace {
 
 using Kind = platform::Event::Kind;
 
-constexpr int tapFrames = 3;
 /// A collider that moves fewer pixels than this in a frame counts as at rest.
 constexpr float restingPixels = 2;
 
 int framesIn(float seconds) { return static_cast<int>(std::lround(seconds * Time::framesPerSecond)); }
-
-bool isCalled(const Object& object, std::string_view path) {
-    return path.ends_with(object.name()) && ("/" + object.path()).ends_with(fmt::format("/{}", path));
-}
 
 std::optional<Vec2> uncoveredPoint(const BoxCollider& box, const Camera& camera) {
     const Rect bounds = box.bounds();
@@ -112,14 +107,15 @@ void Driver::release(int pointer) {
     send({.kind = Kind::PointerUp, .pointer = pointer, .x = pointer_.x, .y = pointer_.y});
 }
 
-void Driver::tapAt(Vec2 point) {
+void Driver::tapAt(Vec2 point, int heldFrames) {
     press(point);
-    step(tapFrames);
+    step(heldFrames);
     release();
-    step();
+    // A release that came with its press is seen a frame after it.
+    step(heldFrames == 0 ? 2 : 1);
 }
 
-void Driver::tap(std::string_view name, float patience) {
+void Driver::tap(std::string_view name, float patience, int heldFrames) {
     std::optional<Vec2> point;
     const auto atRest = [&] {
         const std::optional<Vec2> before = std::exchange(point, reach(name));
@@ -127,7 +123,7 @@ void Driver::tap(std::string_view name, float patience) {
     };
     if (!runUntil(atRest, patience))
         throw Error(fmt::format("\"{}\" did not come into reach in scene \"{}\"", name, Scenes::name()));
-    tapAt(*point);
+    tapAt(*point, heldFrames);
 }
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {
@@ -149,19 +145,22 @@ void Driver::key(platform::Key key) {
 }
 
 std::optional<Vec2> Driver::reach(std::string_view name) const {
-    for (const BoxCollider* box : BoxCollider::allLive()) {
-        if (!isCalled(box->object(), name)) continue;
-        for (const Camera* camera : Camera::all())
-            if (const auto point = camera->sees(box->object()) ? uncoveredPoint(*box, *camera) : std::nullopt)
-                return point;
-    }
+    for (const BoxCollider* box : BoxCollider::allLive())
+        if (box->object().pathEndsIn(name))
+            if (const auto point = reach(*box)) return point;
+    return std::nullopt;
+}
+
+std::optional<Vec2> Driver::reach(const BoxCollider& box) {
+    for (const Camera* camera : Camera::all())
+        if (const auto point = camera->sees(box.object()) ? uncoveredPoint(box, *camera) : std::nullopt) return point;
     return std::nullopt;
 }
 
 Object& Driver::object(std::string_view path) const {
     if (Object* active = findObject(path)) return *active;
     for (Object* candidate : game_->world.byName.find(path.substr(path.rfind('/') + 1)))
-        if (isCalled(*candidate, path)) return *candidate;
+        if (candidate->pathEndsIn(path)) return *candidate;
     throw Error(fmt::format("there is no \"{}\" in scene \"{}\"", path, Scenes::name()));
 }
 

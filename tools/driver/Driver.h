@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "platform/Event.h"
 
+class BoxCollider;
 class Runtime;
 namespace platform {
 class Window;
@@ -54,15 +55,17 @@ public:
     void release(int pointer = 0);
     void send(const platform::Event& event);
 
-    // These run the frames they need.
-    void tapAt(Vec2 point);
+    // These run the frames they need. A tap held for no frames is a quick click: its press and release arrive together.
+    static constexpr int tapFrames = 3;
+    void tapAt(Vec2 point, int heldFrames = tapFrames);
     /// Waits for the collider with that name or path to be in view, uncovered and at rest.
-    void tap(std::string_view name, float patience = 10);
+    void tap(std::string_view name, float patience = 10, int heldFrames = tapFrames);
     void drag(Vec2 from, Vec2 to, float seconds);
     void key(platform::Key key);
 
     /// A screen point at which a tap would land on that collider now.
     std::optional<Vec2> reach(std::string_view name) const;
+    static std::optional<Vec2> reach(const BoxCollider& box);
     /// The object with that name or path: an active one if there is any.
     Object& object(std::string_view path) const;
     /// Of every object's pose and the stored keys.

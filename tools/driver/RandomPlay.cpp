@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
 #include "engine/input/BoxCollider.h"
-#include "engine/render/Camera.h"
 
 namespace {
 
@@ -46,15 +45,11 @@ public:
 private:
     Vec2 anywhere() { return Vec2{dice_.range(0.f, 1.f), dice_.range(0.f, 1.f)} * Screen::size(); }
 
-    /// The middles of the colliders in view that a tap there would reach, the guards of closing popups aside.
+    /// A point of each collider that a tap would reach, the guards of closing popups aside.
     static std::vector<Vec2> tappable() {
         std::vector<Vec2> points;
-        for (const Camera* camera : Camera::all())
-            for (const BoxCollider* box : BoxCollider::allLive()) {
-                if (!camera->sees(box->object()) || !camera->view().contains(box->bounds().centre())) continue;
-                const Vec2 point = camera->worldToScreen(box->bounds().centre());
-                if (Camera::pickTopmost(point) == box) points.push_back(point);
-            }
+        for (const BoxCollider* box : BoxCollider::allLive())
+            if (const auto point = Driver::reach(*box)) points.push_back(*point);
         return points;
     }
 

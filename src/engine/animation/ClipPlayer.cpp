@@ -72,8 +72,6 @@ const ClipSet& ClipPlayer::clips() const {
     return *clips_;
 }
 
-bool ClipPlayer::hasClip(std::string_view name) const { return clips().find(name) >= 0; }
-
 int ClipPlayer::clipNamed(std::string_view name) const {
     const int index = clips().find(name);
     if (index < 0) throw Error(fmt::format("{} has no clip \"{}\" in {}", object().path(), name, clips().file));
@@ -83,8 +81,9 @@ int ClipPlayer::clipNamed(std::string_view name) const {
 int ClipPlayer::clipNamed(const Element& element, std::string_view attribute) const {
     const std::string* name = element.find(attribute);
     if (!name || name->empty()) return clips().first;
-    if (!hasClip(*name)) element.fail(fmt::format("there is no clip \"{}\" in {}", *name, clips().file));
-    return clipNamed(*name);
+    const int index = clips().find(*name);
+    if (index < 0) element.fail(fmt::format("there is no clip \"{}\" in {}", *name, clips().file));
+    return index;
 }
 
 void ClipPlayer::begin(float fadeSeconds) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -24,8 +23,6 @@ public:
 
     ClipPlayer();
     ~ClipPlayer() override;
-
-    bool hasClip(std::string_view name) const;
 
 protected:
     const ClipSet& clips() const;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -59,14 +60,6 @@ T valueOf(const Field& field) {
     T value{};
     read(field, value);
     return value;
-}
-
-Element placeOf(const Element& element) {
-    Element place;
-    place.name = element.name;
-    place.file = element.file;
-    place.line = element.line;
-    return place;
 }
 
 /// The latest time in seconds that a clip's or track's element mentions.
@@ -248,7 +241,7 @@ private:
             set_.channels, [&](const Channel& old) { return old.target == target && old.property == property; });
         if (found == set_.channels.end())
             found = set_.channels.insert(
-                found, {std::string(target), property, attribute(track, "optional", false), placeOf(track)});
+                found, {std::string(target), property, attribute(track, "optional", false), track.bare(track.name)});
         return static_cast<int>(found - set_.channels.begin());
     }
 
@@ -257,7 +250,7 @@ private:
         const std::string* receiver = element.find("on");
         const std::string* argument = element.find("with");
         return {readClipTime(Field{element.required("at"), element}, length), element.required("call"),
-                argument ? Argument(*argument) : Argument(), receiver ? *receiver : "", placeOf(element)};
+                argument ? Argument(*argument) : Argument(), receiver ? *receiver : "", element.bare(element.name)};
     }
 
     void readTransitions(const Element& element, Clip& clip) const {

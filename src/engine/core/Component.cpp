@@ -62,4 +62,3 @@ void Component::after(float seconds, std::function<void()> action) {
 }
 
 void Component::cancelInvoke(std::string_view method) { scheduler().cancel(*this, method); }
-bool Component::isInvoking(std::string_view method) const { return scheduler().isDelayed(*this, method); }

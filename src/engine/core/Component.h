@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -53,7 +52,6 @@ public:
     void after(float seconds, std::function<void()> action);
     /// Cancels the delayed calls of `method`, or all of them.
     void cancelInvoke(std::string_view method = {});
-    bool isInvoking(std::string_view method) const;
 
     /// Runs `action` as the engine runs a hook: an error is logged with this component's place, and the game goes on.
     void guarded(const std::function<void()>& action);

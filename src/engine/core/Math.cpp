@@ -71,12 +71,3 @@ Quat fromEuler(Vec3 degrees) {
     if (degrees.x == 0 && degrees.y == 0) return roll;
     return Quat(std::cos(half.y), 0, std::sin(half.y), 0) * Quat(std::cos(half.x), std::sin(half.x), 0, 0) * roll;
 }
-
-Vec3 toEuler(Quat rotation) {
-    const glm::mat3 m = glm::mat3_cast(rotation);
-    const float sinPitch = std::clamp(-m[2][1], -1.f, 1.f);
-    const bool gimbalLock = std::abs(sinPitch) > 0.99999f;
-    const Vec3 radians{std::asin(sinPitch), gimbalLock ? std::atan2(-m[0][2], m[0][0]) : std::atan2(m[2][0], m[2][2]),
-                       gimbalLock ? 0 : std::atan2(m[0][1], m[1][1])};
-    return glm::mod(glm::degrees(radians) + 360.f, 360.f);
-}

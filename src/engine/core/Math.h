@@ -40,6 +40,7 @@ struct Rect {
     }
     /// The rectangle that encloses this one after `matrix`.
     Rect transformed(const Mat4& matrix) const;
+    bool operator==(const Rect&) const = default;
 };
 
 /// Interpolates with the fraction clamped to 0..1, which lands exactly on `to` at 1.
@@ -59,5 +60,3 @@ Vec3 smoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float maxS
 
 /// Euler angles, applied z, x, y. A model faces +z at yaw 0 and +x at yaw 90.
 Quat fromEuler(Vec3 degrees);
-/// Each angle in [0, 360).
-Vec3 toEuler(Quat rotation);

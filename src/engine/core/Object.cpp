@@ -26,14 +26,6 @@ std::string_view takeName(std::string_view& path) {
     return name;
 }
 
-/// Whether the object's own path ends in `path`.
-bool endsIn(const Object& object, std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    if (path.substr(slash + 1) != object.name()) return false;
-    if (slash == std::string_view::npos) return true;
-    return object.parent() ? endsIn(*object.parent(), path.substr(0, slash)) : slash == 0;
-}
-
 /// Popups are hidden by scaling them to nothing; what is divided by such a scale keeps its value.
 Vec3 invertible(Vec3 scale) {
     return {scale.x == 0 ? 1 : scale.x, scale.y == 0 ? 1 : scale.y, scale.z == 0 ? 1 : scale.z};
@@ -158,6 +150,13 @@ Object* Object::findBelow(std::string_view path) const {
     return nullptr;
 }
 
+bool Object::pathEndsIn(std::string_view path) const {
+    const std::size_t slash = path.rfind('/');
+    if (path.substr(slash + 1) != name_) return false;
+    if (slash == std::string_view::npos) return true;
+    return parent_ ? parent_->pathEndsIn(path.substr(0, slash)) : slash == 0;
+}
+
 bool Object::isWithin(const Object& ancestor) const {
     return this == &ancestor || (parent_ && parent_->isWithin(ancestor));
 }
@@ -242,7 +241,7 @@ bool Object::send(std::string_view method, const Argument& argument) {
 
 Object* findObject(std::string_view path) {
     for (Object* object : world().byName.find(path.substr(path.rfind('/') + 1)))
-        if (object->active() && endsIn(*object, path)) return object;
+        if (object->active() && object->pathEndsIn(path)) return object;
     return nullptr;
 }
 
@@ -260,12 +259,6 @@ Object* findTagged(std::string_view tag) {
 Object& taggedObject(std::string_view tag) {
     if (Object* found = findTagged(tag)) return *found;
     throw Error(fmt::format("there is no active object tagged \"{}\"", tag));
-}
-
-std::vector<Object*> findAllTagged(std::string_view tag) {
-    std::vector<Object*> all = world().byTag.find(tag);
-    std::erase_if(all, [](const Object* object) { return !object->active(); });
-    return all;
 }
 
 const std::vector<Object*>& rootObjects() { return world().roots; }

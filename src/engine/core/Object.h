@@ -62,6 +62,8 @@ public:
     Object& at(std::string_view path) const;
     /// Like find, but the path may begin at any depth below this object.
     Object* findBelow(std::string_view path) const;
+    /// Whether its own path ends in `path`; one that begins with "/" must reach up to a root.
+    bool pathEndsIn(std::string_view path) const;
     bool isWithin(const Object& ancestor) const;
 
     Vec3 localPosition() const { return localPosition_; }
@@ -169,7 +171,6 @@ Object* findObject(std::string_view path);
 Object& sceneObject(std::string_view path);
 Object* findTagged(std::string_view tag);
 Object& taggedObject(std::string_view tag);
-std::vector<Object*> findAllTagged(std::string_view tag);
 /// The objects without a parent, inactive ones included.
 const std::vector<Object*>& rootObjects();
 

@@ -1,7 +1,5 @@
 #include "engine/core/Scheduler.h"
 
-#include <algorithm>
-
 #include "engine/Runtime.h"
 
 namespace {
@@ -106,9 +104,4 @@ void Scheduler::delay(Component& owner, std::string_view name, float seconds, fl
 void Scheduler::cancel(const Component& owner, std::string_view name) {
     for (DelayedCall& call : calls_)
         if (call.owner == &owner && (name.empty() || call.name == name)) call.owner = nullptr;
-}
-
-bool Scheduler::isDelayed(const Component& owner, std::string_view name) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const DelayedCall& call) { return call.owner == &owner && call.name == name; });
 }

@@ -35,7 +35,6 @@ public:
     /// An interval of 0 calls once.
     void delay(Component& owner, std::string_view name, float seconds, float interval, std::function<void()> action);
     void cancel(const Component& owner, std::string_view name);
-    bool isDelayed(const Component& owner, std::string_view name) const;
 
     /// The routines that wait for a frame or a time, then the delayed calls.
     void runDue();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <typeinfo>
 
 /// Something the running game has one of, outside any scene: a cache, the physics world, a connection.
 /// It is made on first use and outlives every object.

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/Text.h"
+
 namespace {
 
 template <class Number>
@@ -43,12 +45,7 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
     return text;
 }
 
-std::string_view trim(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const std::size_t begin = text.find_first_not_of(blanks);
-    if (begin == std::string_view::npos) return {};
-    return text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
-}
+std::string_view trim(std::string_view text) { return platform::trimmed(text); }
 
 std::optional<int> parseInt(std::string_view text) { return parseWhole<int>(text); }
 std::optional<float> parseFloat(std::string_view text) { return parseWhole<float>(text); }

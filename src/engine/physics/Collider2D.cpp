@@ -36,11 +36,6 @@ void Collider2D::setMaterial(PhysicsMaterial2D material) {
     reshape();
 }
 
-void Collider2D::setOffset(Vec2 offset) {
-    offset_ = offset;
-    reshape();
-}
-
 Rigidbody2D* Collider2D::body() const {
     for (const Object* holder = &object(); holder; holder = holder->parent())
         if (auto* found = holder->tryGet<Rigidbody2D>(); found && found->enabled()) return found;
@@ -92,11 +87,6 @@ void BoxCollider2D::describe(Type<BoxCollider2D>& type) {
     type.base<Collider2D>().field("size", &BoxCollider2D::size_).field("radius", &BoxCollider2D::radius_);
 }
 
-void BoxCollider2D::setSize(Vec2 size) {
-    size_ = size;
-    reshape();
-}
-
 std::vector<Convex> BoxCollider2D::localPieces() const {
     const Vec2 half = glm::abs(size_) / 2.f;
     if (radius_ <= 0) return {box(half)};
@@ -114,11 +104,6 @@ std::vector<Convex> BoxCollider2D::localPieces() const {
 
 void CircleCollider2D::describe(Type<CircleCollider2D>& type) {
     type.base<Collider2D>().field("radius", &CircleCollider2D::radius_);
-}
-
-void CircleCollider2D::setRadius(float radius) {
-    radius_ = radius;
-    reshape();
 }
 
 void PolygonCollider2D::describe(Type<PolygonCollider2D>& type) {

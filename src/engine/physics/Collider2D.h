@@ -35,7 +35,6 @@ public:
     PhysicsMaterial2D material() const { return material_; }
     void setMaterial(PhysicsMaterial2D material);
     Vec2 offset() const { return offset_; }
-    void setOffset(Vec2 offset);
     Rigidbody2D* body() const;
     Rect bounds() const;
     /// The colliders it collides with or, where one of the two is a trigger, overlaps, as of the last step.
@@ -72,7 +71,6 @@ public:
     static void describe(Type<BoxCollider2D>& type);
 
     Vec2 size() const { return size_; }
-    void setSize(Vec2 size);
 
 private:
     std::vector<Convex> localPieces() const override;
@@ -87,7 +85,6 @@ public:
     static void describe(Type<CircleCollider2D>& type);
 
     float radius() const { return radius_; }
-    void setRadius(float radius);
 
 private:
     std::vector<Convex> localPieces() const override { return {{{Vec2(0)}, radius_}}; }

@@ -29,8 +29,6 @@ public:
     void setMass(float mass) { mass_ = mass; }
     float drag() const { return drag_; }
     void setDrag(float drag) { drag_ = drag; }
-    float gravityScale() const { return gravityScale_; }
-    void setGravityScale(float scale) { gravityScale_ = scale; }
 
 private:
     friend class PhysicsWorld;

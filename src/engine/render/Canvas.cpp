@@ -3,10 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <optional>
 #include <utility>
 
 #include "engine/render/Batch.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/SpriteData.h"
 
 namespace {
@@ -26,14 +28,16 @@ Canvas::Canvas() : textures_(std::make_unique<TextureCache>()), batch_(std::make
 
 Canvas::~Canvas() = default;
 
-Vec2 Canvas::toPixels(Vec2 worldPoint) const { return (worldPoint - view_.min) / view_.size() * pixels_.size(); }
+Vec2 Canvas::toPixels(Vec2 worldPoint) const {
+    return (worldPoint - frame_.view.min) / frame_.view.size() * frame_.pixels.size();
+}
 
 ScreenQuad* Canvas::gather(const Texture& texture, const Quad& quad, const Rect& uv, bool additive) {
     ScreenQuad placed{{}, &texture};
     for (std::size_t i = 0; i < quad.size(); ++i)
         placed.vertices[i] = {toPixels(quad[i].position), pointIn(uv, quad[i].uv),
                               premultiplied(quad[i].color, opacity_, additive)};
-    return placed.bounds().overlaps({Vec2(0), pixels_.size()}) ? &quads_.emplace_back(placed) : nullptr;
+    return placed.bounds().overlaps({Vec2(0), frame_.pixels.size()}) ? &step().quads.emplace_back(placed) : nullptr;
 }
 
 void Canvas::add(const Sprite& sprite, const Quad& quad, bool additive) {
@@ -48,20 +52,52 @@ void Canvas::addField(const Texture& field, const Quad& quad, float edge, float 
         for (ScreenQuad::Vertex& vertex : added->vertices) vertex.ramp = {1 / perPixel, 0.5f - edge / perPixel};
 }
 
-void Canvas::flush() {
-    std::vector<ScreenQuad> quads = std::exchange(quads_, {});
-    if (!quads.empty()) trimHidden(quads, pixels_.size());
-    batch_->draw(quads, pixels_.size());
+void Canvas::drawOwn(std::function<void(Canvas&)> draw) {
+    Step& last = step();
+    last.own = std::move(draw);
+    last.opacity = opacity_;
 }
 
-void Canvas::needDepth() {
-    if (depthCleared_) return;
-    depthCleared_ = true;
-    const Rect clip = scissor_;
-    scissor(pixels_);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    scissor(clip);
+Canvas::Step& Canvas::step() {
+    if (moved_ || steps_.empty() || steps_.back().own) steps_.push_back({frame_});
+    moved_ = false;
+    return steps_.back();
+}
+
+void Canvas::flush() {
+    // From the last step back, so that each may spare what the later ones hide under the same camera's part of the
+    // screen: the ground of the run hides the foot of the hills that a camera behind it drew.
+    std::optional<Occlusion> occlusion;
+    Rect covered;
+    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+        if (step->quads.empty()) continue;
+        const Rect& pixels = step->frame.pixels;
+        if (!occlusion || covered != pixels) {
+            occlusion.emplace(pixels.size());
+            covered = pixels;
+        }
+        occlusion->trim(step->quads, step->frame.scissor == pixels);
+    }
+
+    const Frame gathering = frame_;
+    const float opacity = opacity_;
+    for (Step& step : std::exchange(steps_, {})) {
+        enter(step.frame);
+        batch_->draw(step.quads, step.frame.pixels.size());
+        if (!step.own) continue;
+        opacity_ = step.opacity;
+        step.own(*this);
+    }
+    frame_ = gathering;
+    opacity_ = opacity;
+    moved_ = true;
+}
+
+void Canvas::enter(const Frame& frame) {
+    frame_ = frame;
+    const glm::ivec2 corner = frame.pixels.min, size = frame.pixels.size();
+    glViewport(corner.x, corner.y, size.x, size.y);
+    scissor(frame.scissor);
 }
 
 Rect Canvas::bind(const Sprite& sprite) {
@@ -73,27 +109,21 @@ Rect Canvas::bind(const Sprite& sprite) {
 void Canvas::countDrawCall() { ++batch_->drawCalls; }
 
 void Canvas::begin(const Rect& pixels, const Rect& view, float near, float far) {
-    flush();
-    pixels_ = pixels;
-    view_ = view;
-    viewProjection_ = glm::orthoLH_NO(view.min.x, view.max.x, view.min.y, view.max.y, near, far);
-    pixelsPerUnit_ = pixels.size().y / view.size().y;
-    depthCleared_ = false;
-    const glm::ivec2 corner = pixels.min, size = pixels.size();
-    glViewport(corner.x, corner.y, size.x, size.y);
-    scissor(pixels);
+    frame_ = {pixels, view, pixels, glm::orthoLH_NO(view.min.x, view.max.x, view.min.y, view.max.y, near, far),
+              pixels.size().y / view.size().y};
+    moved_ = true;
 }
 
 void Canvas::setClip(const std::optional<Rect>& worldArea) {
-    const auto snapped = [this](Vec2 point) { return pixels_.min + glm::round(toPixels(point)); };
-    const Rect wanted = worldArea ? intersection(pixels_, {snapped(worldArea->min), snapped(worldArea->max)}) : pixels_;
-    if (wanted.min == scissor_.min && wanted.max == scissor_.max) return;
-    flush();
-    scissor(wanted);
+    const auto snapped = [this](Vec2 point) { return frame_.pixels.min + glm::round(toPixels(point)); };
+    const Rect wanted =
+        worldArea ? intersection(frame_.pixels, {snapped(worldArea->min), snapped(worldArea->max)}) : frame_.pixels;
+    if (wanted == frame_.scissor) return;
+    frame_.scissor = wanted;
+    moved_ = true;
 }
 
 void Canvas::scissor(const Rect& pixels) {
-    scissor_ = pixels;
     const glm::ivec2 corner = pixels.min, size = pixels.size();
     glEnable(GL_SCISSOR_TEST);
     glScissor(corner.x, corner.y, size.x, size.y);

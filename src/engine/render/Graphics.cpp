@@ -74,6 +74,7 @@ void Graphics::draw(int width, int height) {
         passes.push_back(std::move(pass));
     }
     for (const Pass& pass : passes) drawPass(pass, letterboxed({width, height}));
+    canvas_->flush();
 
     glDisable(GL_SCISSOR_TEST);
     canvas_->textures_->sweep(sceneIsNew_);
@@ -125,7 +126,8 @@ void Graphics::drawPass(const Pass& pass, const Rect& screen) {
                       glm::round(pointIn(screen, camera.viewport.max))};
     const float near = camera.object().position().z;
     canvas_->begin(pixels, view, near, near + camera.far);
-    if (camera.background.a > 0) paint(camera.background);
+    if (const Color background = camera.background; background.a > 0)
+        canvas_->drawOwn([background](Canvas&) { paint(background); });
 
     for (const Entry* entry : pass.seen)
         entry->renderer->guarded([this, entry] {
@@ -133,7 +135,6 @@ void Graphics::drawPass(const Pass& pass, const Rect& screen) {
             canvas_->opacity_ = entry->opacity;
             entry->renderer->draw(*canvas_);
         });
-    camera.guarded([this] { canvas_->flush(); });
 }
 
 void Graphics::savePng(const std::string& file, int width, int height) const {

@@ -105,8 +105,10 @@ private:
     std::array<Side, 2> sides_{};
 };
 
+}  // namespace
+
 /// For each pixel column, one stretch that is already painted over.
-class Cover {
+class Occlusion::Cover {
 public:
     explicit Cover(glm::ivec2 viewport) : columns_(viewport.x), size_(viewport) {}
 
@@ -156,10 +158,11 @@ private:
     Vec2 size_;
 };
 
-}  // namespace
+Occlusion::Occlusion(glm::ivec2 viewport) : cover_(std::make_unique<Cover>(viewport)) {}
 
-void trimHidden(std::vector<ScreenQuad>& quads, glm::ivec2 viewport) {
-    Cover cover(viewport);
+Occlusion::~Occlusion() = default;
+
+void Occlusion::trim(std::vector<ScreenQuad>& quads, bool mayHide) {
     std::vector<ScreenQuad> shown;
     shown.reserve(quads.size());
     // From the front back.
@@ -169,8 +172,10 @@ void trimHidden(std::vector<ScreenQuad>& quads, glm::ivec2 viewport) {
             shown.push_back(*quad);
             continue;
         }
-        cover.addWhatShows(*upright, shown);
-        if (upright->canHide()) cover.add(*upright);
+        cover_->addWhatShows(*upright, shown);
+        if (mayHide && upright->canHide()) cover_->add(*upright);
     }
     quads.assign(shown.rbegin(), shown.rend());
 }
+
+void trimHidden(std::vector<ScreenQuad>& quads, glm::ivec2 viewport) { Occlusion(viewport).trim(quads); }

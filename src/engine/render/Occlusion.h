@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/ScreenQuad.h"
@@ -13,5 +14,23 @@ struct SolidParts {
 };
 
 /// Cuts away what opaque parts of later quads will paint over, such as the sky behind the hills and the hills behind
-/// the ground: a software renderer's time goes by the pixel. Only large, upright quads take part.
+/// the ground: a software renderer's time goes by the pixel. Only large, upright quads take part. Lists of quads are
+/// given from the last drawn to the first, so that what one camera draws can hide what an earlier one drew.
+class Occlusion {
+public:
+    explicit Occlusion(glm::ivec2 viewport);
+    ~Occlusion();
+    Occlusion(const Occlusion&) = delete;
+    Occlusion& operator=(const Occlusion&) = delete;
+
+    /// Trims quads drawn, back to front, before all those given so far. Unless `mayHide`, as when they are clipped,
+    /// they hide nothing themselves.
+    void trim(std::vector<ScreenQuad>& quads, bool mayHide = true);
+
+private:
+    class Cover;
+    std::unique_ptr<Cover> cover_;
+};
+
+/// One list on its own.
 void trimHidden(std::vector<ScreenQuad>& quads, glm::ivec2 viewport);

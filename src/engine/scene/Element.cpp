@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -52,6 +53,10 @@ Element Element::parse(std::string_view xml, std::string file) {
     const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
     if (!result) converter.placeAt(result.offset).fail(result.description());
     return converter.convert(document.document_element());
+}
+
+Element Element::bare(std::string elementName) const {
+    return {.name = std::move(elementName), .text = {}, .attributes = {}, .children = {}, .file = file, .line = line};
 }
 
 const std::string* Element::find(std::string_view attribute) const {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 /// An XML element that remembers where it was written.
@@ -21,6 +20,8 @@ struct Element {
     /// Throws an Error that names file and line when `xml` is not well formed.
     static Element parse(std::string_view xml, std::string file);
 
+    /// One with no text, attributes or children, as if written at the same place.
+    Element bare(std::string elementName) const;
     const std::string* find(std::string_view attribute) const;
     /// Fails when it is absent.
     const std::string& required(std::string_view attribute) const;

@@ -33,20 +33,11 @@ bool isObjectAttribute(std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-Element emptyLike(const Element& source, std::string name) {
-    return {.name = std::move(name),
-            .text = {},
-            .attributes = {},
-            .children = {},
-            .file = source.file,
-            .line = source.line};
-}
-
 /// Writes out the short form in which a named component stands for an object that carries it.
 Element objectAround(Element named) {
-    Element object = emptyLike(named, "object");
+    Element object = named.bare("object");
     object.children.reserve(named.children.size() + 1);
-    Element component = emptyLike(named, named.name);
+    Element component = named.bare(named.name);
     for (Element::Attribute& attribute : named.attributes)
         (isObjectAttribute(attribute.name) ? object : component).attributes.push_back(std::move(attribute));
     object.children.push_back(std::move(component));
@@ -134,7 +125,7 @@ private:
             return;
         }
 
-        Element element = emptyLike(source, source.name);
+        Element element = source.bare(source.name);
         element.text = substitute(source.text, scope_, source);
         element.attributes.reserve(source.attributes.size());
         for (const auto& [name, value] : source.attributes)
@@ -216,7 +207,7 @@ Element expand(const Element& document, const Scope& arguments) {
     for (const Element::Attribute& argument : arguments)
         if (!document.find(argument.name)) document.fail(fmt::format("there is no parameter \"{}\"", argument.name));
     Expander expander(document, arguments, 0);
-    Element result = emptyLike(document, document.name);
+    Element result = document.bare(document.name);
     result.attributes = expander.scope();
     expander.expandChildren(document, result.children);
     return result;

@@ -33,8 +33,7 @@ Face::Letters letters(const Element& entry) {
     Face::Letters ranges;
     const std::string* listed = entry.find("letters");
     if (!listed) return ranges;
-    for (const std::string& word : split(*listed, ' ')) {
-        if (word.empty()) continue;
+    for (const std::string_view word : words(*listed)) {
         const std::size_t dash = word.find('-');
         const auto point = [&](std::string_view digits) {
             std::uint32_t value = 0;
@@ -43,8 +42,8 @@ Face::Letters letters(const Element& entry) {
                 entry.fail(fmt::format("\"{}\" is not a range of letters", word));
             return static_cast<char32_t>(value);
         };
-        const char32_t first = point(std::string_view(word).substr(0, dash));
-        const char32_t last = dash == std::string::npos ? first : point(std::string_view(word).substr(dash + 1));
+        const char32_t first = point(word.substr(0, dash));
+        const char32_t last = dash == std::string_view::npos ? first : point(word.substr(dash + 1));
         if (last < first) entry.fail(fmt::format("\"{}\" is not a range of letters", word));
         ranges.emplace_back(first, last);
     }

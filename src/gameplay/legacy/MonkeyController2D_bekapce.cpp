@@ -26,7 +26,7 @@ constexpr float shieldBounce = 1100, lianaThrowX = 200, lianaThrowY = 2500, lian
 constexpr float respawnSeconds = 1.5f, finishSeconds = 1.25f, starsDelay = 1.75f, failAfterSpikes = 0.5f;
 constexpr float wallReach = 3.5f;
 constexpr float preBounceDrag = 5, ledgeBraking = 0.2f;
-constexpr int bananaPoints = 200, diamondPoints = 50, takeOffPuffs = 20;
+constexpr int bananaPoints = 200, diamondPoints = 50;
 
 constexpr auto runningButtons = std::to_array<std::string_view>(
     {"Pause", "HoleButtonsPlay_Pause", "Buy Button", "ButtonMain_NoMoreLives", "HoleButtonsRestart_Pause"});

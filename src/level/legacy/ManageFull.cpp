@@ -28,15 +28,6 @@ constexpr float overlaySize = 5;
 constexpr float barFill = 1000, barEase = 0.2f, barRate = 2;
 constexpr int barCoinLimit = 100, barBaboonLimit = 20;
 
-Object& named(std::string_view name) { return sceneObject(name); }
-
-float sizeForAspect(float aspect) {
-    if (aspect < 1.5f) return 18;
-    return aspect == 1.5f ? 16.5f : 15;
-}
-
-void clickSound(void (*sound)()) { playSound(sound); }
-
 }  // namespace
 
 void ManageFull::describe(Type<ManageFull>& type) {
@@ -62,54 +53,55 @@ void ManageFull::onAwake() {
     player = taggedObject("Monkey");
     playerController = player->get<HeroController>();
     coinMagnet = player->at("CoinMagnet");
-    shield = named("Shield");
+    shield = sceneObject("Shield");
     shield->setActive(false);
 
-    pauseButton = named("HolderPause");
-    coinsHolder = named("HolderCoins");
-    coinsCollectedText = named("TextCoins").get<TextMesh>();
-    pauseScreenHolder = named("HolderPauseScreen");
-    Win_CompletedScreenHolder = named("HolderFinish");
-    FailedScreenHolder = named("HolderFailed");
-    Win_ShineHolder = named("HolderShineFinish");
-    star1 = named("FinishStar1");
-    star2 = named("FinishStar2");
-    star3 = named("FinishStar3");
-    holderKeys = named("HolderKeys");
-    buttonFacebookShare = named("FinishFacebook");
-    buttonBuyKeys = named("FinishKeyPrice");
-    holderFinishInfo = named("HolderFinishInfo");
-    holderTextCompleted = named("HolderTextCompleted");
-    keyHole1 = named("FinishKeyHole1_");
-    keyHole2 = named("FinishKeyHole2_");
-    keyHole3 = named("FinishKeyHole3_");
-    progressBarScale = named("ProgressBar_ScaleY");
-    wonStar1 = named("HolderWonStar1");
-    wonStar2 = named("HolderWonStar2");
-    wonStar3 = named("HolderWonStar3");
-    textKeyPrice1 = named("TextKeyPrice1").get<TextMesh>();
-    textKeyPrice2 = named("TextKeyPrice2").get<TextMesh>();
-    shopHolder = named("_HolderShop");
-    shopLevaIvica = named("ShopRamLevoHolder");
-    shopDesnaIvica = named("ShopRamDesnoHolder");
-    shopHeaderOn = named("ShopHeaderOn");
-    shopHeaderOff = named("ShopHeaderOff1");
-    freeCoinsHeaderOn = named("ShopHeaderOn1");
-    freeCoinsHeaderOff = named("ShopHeaderOff");
-    holderShopCard = named("HolderShopCard");
-    holderFreeCoinsCard = named("HolderFreeCoinsCard");
-    buttonShopBack = named("HolderBack");
-    PickPowers = named("HolderPowersMove");
-    for (Card& card : cards) card.object = named(card.name);
-    textPtsGameplay = named("TextPtsGameplay").get<TextMesh>();
-    textPtsFinish = named("TextPts").get<TextMesh>();
+    pauseButton = sceneObject("HolderPause");
+    coinsHolder = sceneObject("HolderCoins");
+    coinsCollectedText = sceneObject("TextCoins").get<TextMesh>();
+    pauseScreenHolder = sceneObject("HolderPauseScreen");
+    Win_CompletedScreenHolder = sceneObject("HolderFinish");
+    FailedScreenHolder = sceneObject("HolderFailed");
+    Win_ShineHolder = sceneObject("HolderShineFinish");
+    star1 = sceneObject("FinishStar1");
+    star2 = sceneObject("FinishStar2");
+    star3 = sceneObject("FinishStar3");
+    holderKeys = sceneObject("HolderKeys");
+    buttonFacebookShare = sceneObject("FinishFacebook");
+    buttonBuyKeys = sceneObject("FinishKeyPrice");
+    holderFinishInfo = sceneObject("HolderFinishInfo");
+    holderTextCompleted = sceneObject("HolderTextCompleted");
+    keyHole1 = sceneObject("FinishKeyHole1_");
+    keyHole2 = sceneObject("FinishKeyHole2_");
+    keyHole3 = sceneObject("FinishKeyHole3_");
+    progressBarScale = sceneObject("ProgressBar_ScaleY");
+    wonStar1 = sceneObject("HolderWonStar1");
+    wonStar2 = sceneObject("HolderWonStar2");
+    wonStar3 = sceneObject("HolderWonStar3");
+    textKeyPrice1 = sceneObject("TextKeyPrice1").get<TextMesh>();
+    textKeyPrice2 = sceneObject("TextKeyPrice2").get<TextMesh>();
+    shopHolder = sceneObject("_HolderShop");
+    shopLevaIvica = sceneObject("ShopRamLevoHolder");
+    shopDesnaIvica = sceneObject("ShopRamDesnoHolder");
+    shopHeaderOn = sceneObject("ShopHeaderOn");
+    shopHeaderOff = sceneObject("ShopHeaderOff1");
+    freeCoinsHeaderOn = sceneObject("ShopHeaderOn1");
+    freeCoinsHeaderOff = sceneObject("ShopHeaderOff");
+    holderShopCard = sceneObject("HolderShopCard");
+    holderFreeCoinsCard = sceneObject("HolderFreeCoinsCard");
+    buttonShopBack = sceneObject("HolderBack");
+    PickPowers = sceneObject("HolderPowersMove");
+    for (Card& card : cards) card.object = sceneObject(card.name);
+    textPtsGameplay = sceneObject("TextPtsGameplay").get<TextMesh>();
+    textPtsFinish = sceneObject("TextPts").get<TextMesh>();
 
     for (const Ref<Object>& hidden : std::initializer_list<Ref<Object>>{
-             shopHeaderOff, freeCoinsHeaderOn, holderFreeCoinsCard, named("HolderKeepPlaying"), named("NewHighScore"),
-             holderTextCompleted, pauseScreenHolder, FailedScreenHolder, Win_CompletedScreenHolder, Win_ShineHolder})
+             shopHeaderOff, freeCoinsHeaderOn, holderFreeCoinsCard, sceneObject("HolderKeepPlaying"),
+             sceneObject("NewHighScore"), holderTextCompleted, pauseScreenHolder, FailedScreenHolder,
+             Win_CompletedScreenHolder, Win_ShineHolder})
         hidden->setActive(false);
 
-    camera.size = sizeForAspect(camera.aspect());
+    camera.size = Manage::runCameraSize(camera.aspect());
     shopHolder->setLocalScale(shopHolder->localScale() * (camera.size / overlaySize));
     layOut();
 
@@ -197,37 +189,37 @@ void ManageFull::onRelease(const std::string& name) {
                           {"PauseHoleRestart", [&] { start(restartLevel()); }, restart},
                           {"FailedMainHole",
                            [&] {
-                               clickSound(back);
+                               playSound(back);
                                leaveBy("ButtonMain_Failed", "FailedGo", toMain);
                            }},
                           {"FailedRestartHole",
                            [&] {
-                               clickSound(restart);
+                               playSound(restart);
                                leaveBy("ButtonRestart_Failed", "FailedGo", again);
                            }},
                           {"ButtonRestart1",
                            [&] {
-                               clickSound(restart);
+                               playSound(restart);
                                leave("FinishTableGo1", again)();
                            }},
                           {"ButtonMain1",
                            [&] {
-                               clickSound(back);
+                               playSound(back);
                                leave("FinishTableGo1", toMain)();
                            }},
                           {"ButtonPlay1",
                            [&] {
-                               clickSound(PlaySounds::Play_Button_NextLevel);
+                               playSound(PlaySounds::Play_Button_NextLevel);
                                nextLevel();
                            }},
                           // Both pause buttons open the free coins; the shop is a tab away.
                           {"PauseHoleFreeCoins", [&] { openShopOverPause(); }},
                           {"PauseHoleShop", [&] { openShopOverPause(); }},
                           {"FinishKeyPrice", [&] { start(BuyKeys()); }},
-                          {"ButtonFreeCoins1", [&] { openShopFrom(named(name), false); }},
-                          {"ButtonShop1", [&] { openShopFrom(named(name), true); }},
-                          {"FailedFreeCoinsHole", [&] { openShopFrom(named(name).child(0), false); }},
-                          {"FailedShopHole", [&] { openShopFrom(named(name).child(0), true); }},
+                          {"ButtonFreeCoins1", [&] { openShopFrom(sceneObject(name), false); }},
+                          {"ButtonShop1", [&] { openShopFrom(sceneObject(name), true); }},
+                          {"FailedFreeCoinsHole", [&] { openShopFrom(sceneObject(name).child(0), false); }},
+                          {"FailedShopHole", [&] { openShopFrom(sceneObject(name).child(0), true); }},
                           {"HolderBack",
                            [&] {
                                buttonShopBack->child(0).get<Animation>().play("BackButtonClick");
@@ -343,32 +335,28 @@ Routine ManageFull::dropPauseScreen() {
 void ManageFull::HidePauseScreen() { pauseScreenHolder->setActive(false); }
 
 Routine ManageFull::unPause() {
-    playNow(named("ButtonPlay_Pause"), "FinishButtonsClick");
+    playNow(sceneObject("ButtonPlay_Pause"), "FinishButtonsClick");
     start(dropPauseScreen());
     co_await clipEnded();
 }
 
-Routine ManageFull::backToMenu() {
-    playNow(named("ButtonMain_Pause"), "FinishButtonsClick");
-    playNow(pauseScreenHolder->child(0), "PauseGo");
-    co_await clipEnded();
-    Scenes::load(mainScreen);
-    Time::setScale(1);
-}
+Routine ManageFull::backToMenu() { co_await leavePause("ButtonMain_Pause", mainScreen); }
 
-Routine ManageFull::restartLevel() {
-    playNow(named("ButtonRestart_Pause"), "FinishButtonsClick");
+Routine ManageFull::restartLevel() { co_await leavePause("ButtonRestart_Pause", Scenes::index()); }
+
+Routine ManageFull::leavePause(std::string button, int scene) {
+    playNow(sceneObject(button), "FinishButtonsClick");
     playNow(pauseScreenHolder->child(0), "PauseGo");
     co_await clipEnded();
-    Scenes::load(Scenes::index());
+    Scenes::load(scene);
     Time::setScale(1);
 }
 
 void ManageFull::freezeHero() {
     playerStopiran = true;
     playerController->heCanJump = false;
-    named("ButtonPause").get<BoxCollider>().setEnabled(false);
-    named("OBLACI").get<RunWithSpeed>().continueMoving = false;
+    sceneObject("ButtonPause").get<BoxCollider>().setEnabled(false);
+    sceneObject("OBLACI").get<RunWithSpeed>().continueMoving = false;
     playerController->body().setKinematic(true);
     playerController->maxSpeedX = 0;
     playerController->animator->setEnabled(false);
@@ -380,8 +368,8 @@ void ManageFull::releaseHero() {
     buttonShopBack->child(0).get<Animation>().play("BackButtonClick");
     start(closeShop());
     playerStopiran = false;
-    named("ButtonPause").get<BoxCollider>().setEnabled(true);
-    named("OBLACI").get<RunWithSpeed>().continueMoving = true;
+    sceneObject("ButtonPause").get<BoxCollider>().setEnabled(true);
+    sceneObject("OBLACI").get<RunWithSpeed>().continueMoving = true;
     playerController->body().setKinematic(false);
     playerController->animator->setEnabled(true);
     playerController->maxSpeedX = playerController->startSpeedX;

@@ -76,6 +76,8 @@ private:
     Routine unPause();
     Routine backToMenu();
     Routine restartLevel();
+    /// The pause screen's way out through `button`, to the scene `scene`.
+    Routine leavePause(std::string button, int scene);
     Routine graduallyFillScale(float value);
     Routine graduallyFillTile(float value);
     void popSmallStar();

@@ -23,13 +23,7 @@ namespace adSdk {
 
 namespace {
 
-constexpr int lastPlacement = static_cast<int>(SubScenePortal::MapFreeMoneyReward);
-
-std::optional<SubScenePortal> placementNamed(std::string_view text) {
-    for (int value = 0; value <= lastPlacement; ++value)
-        if (nameOf(static_cast<SubScenePortal>(value)) == text) return static_cast<SubScenePortal>(value);
-    return {};
-}
+constexpr int placementCount = static_cast<int>(SubScenePortal::MapFreeMoneyReward) + 1;
 
 std::vector<std::string> splitWords(std::string text) {
     std::ranges::replace_if(
@@ -39,10 +33,17 @@ std::vector<std::string> splitWords(std::string text) {
     return words;
 }
 
+/// The first `count` values of `E`, by name.
 template <class E>
-E choose(std::string_view text, int count, std::string_view what) {
+std::optional<E> named(std::string_view text, int count) {
     for (int value = 0; value < count; ++value)
         if (nameOf(static_cast<E>(value)) == text) return static_cast<E>(value);
+    return {};
+}
+
+template <class E>
+E choose(std::string_view text, int count, std::string_view what) {
+    if (const auto value = named<E>(text, count)) return *value;
     throw Error(fmt::format("\"{}\" is no {}", text, what));
 }
 
@@ -74,7 +75,7 @@ void AdManager::describe(Type<AdManager>& type) {
             for (const std::string& row : splitWords(text)) {
                 const auto parts = split(row, '=');
                 const auto kinds = parts.size() == 2 ? split(parts[1], '/') : std::vector<std::string>{};
-                const auto placement = placementNamed(parts[0]);
+                const auto placement = named<SubScenePortal>(parts[0], placementCount);
                 if (kinds.size() != 2 || !placement)
                     throw Error(fmt::format("\"{}\" is not written Placement=Kind/Group", row));
                 self.shareitADScenePortal[*placement] = {choose<ADType>(kinds[0], 4, "kind of ad"),

@@ -1,7 +1,9 @@
 #include "online/ads/EventManager.h"
 
 #include <deque>
+#include <map>
 #include <mutex>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "platform/Bridge.h"

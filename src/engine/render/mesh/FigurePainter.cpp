@@ -111,14 +111,14 @@ FigurePainter::FigurePainter()
 void FigurePainter::paint(Canvas& canvas, const std::vector<Piece>& pieces, const Rect& area, const Mat4& placement) {
     const float opacity = canvas.opacity() * pieces.front().color.a;
     if (opacity <= 0) return;
-    canvas.flush();
-    if (!stage_.open(area, canvas.view(), canvas.pixelsPerUnit())) return;
-    paintPieces(canvas, pieces, placement);
-    stage_.close(canvas, opacity);
+    canvas.drawOwn([this, pieces, area, placement, opacity](Canvas& drawn) {
+        if (!stage_.open(area, drawn.view(), drawn.pixelsPerUnit())) return;
+        paintPieces(drawn, pieces, placement);
+        stage_.close(drawn, opacity);
+    });
 }
 
 Sprite FigurePainter::photograph(Canvas& canvas, const std::vector<Piece>& pieces, Rect& area, const Mat4& placement) {
-    canvas.flush();
     if (!stage_.open(area, area, canvas.pixelsPerUnit())) return {};
     paintPieces(canvas, pieces, placement);
     area = stage_.area();
