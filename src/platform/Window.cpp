@@ -15,7 +15,6 @@ using Kind = Event::Kind;
 
 constexpr int smallestWidth = 320;
 constexpr int smallestHeight = 180;
-constexpr int depthBits = 24;
 /// Blocks from this size on are mapped from the system one by one, and so given back as soon as they are freed.
 constexpr int mappedFrom = 256 * 1024;
 
@@ -160,7 +159,9 @@ Window::Window(const WindowOptions& options) : state(std::make_unique<State>(opt
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+    // Nothing is drawn into the window with a depth test: figures have a picture of their own, with its own depth. SDL
+    // would otherwise ask for one, which a software renderer keeps in memory as large as the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags =
         SDL_WINDOW_OPENGL | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

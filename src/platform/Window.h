@@ -17,7 +17,7 @@ struct WindowOptions {
     bool hidden = false;
 };
 
-/// A resizable window whose OpenGL ES 3 context, with a depth buffer, is current for as long as it lives.
+/// A resizable window whose OpenGL ES 3 context, with no depth buffer, is current for as long as it lives.
 class Window {
 public:
     /// Throws std::runtime_error, with one line for the player, when there is no display or no OpenGL ES 3.

@@ -7,13 +7,18 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Resources.h"
+#include "platform/Device.h"
 
 namespace {
 
 /// The margins in an atlas keep neighbours apart down to a quarter of its size.
 constexpr int levelCount = 3;
 constexpr int bandRows = 32;
+/// What is shown only at times, such as the doors between scenes or the tip of a loading screen, is kept this long, and
+/// then uploaded again when it comes back.
+constexpr std::int64_t framesKeptUndrawn = 5 * Time::framesPerSecond;
 
 /// Shrinks an image to half its size where it lies, by averaging squares of four pixels.
 void halve(std::uint32_t* pixels, int& width, int& height) {
@@ -98,7 +103,7 @@ void TextureCache::bind(const Texture& texture) {
         resident.texture = texture.shared_from_this();
         glGenTextures(1, &resident.id);
     }
-    resident.drawn = true;
+    resident.drawnIn = Time::frameCount();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, resident.id);
     if (resident.revision == texture.revision) return;
@@ -115,11 +120,14 @@ void TextureCache::bind(const Texture& texture) {
 void TextureCache::sweep(bool dropUndrawn) {
     for (auto entry = residents_.begin(); entry != residents_.end();) {
         Resident& resident = entry->second;
-        const bool unwanted = resident.texture.use_count() == 1 || (dropUndrawn && !resident.drawn);
-        resident.drawn = false;
+        const std::int64_t undrawn = Time::frameCount() - resident.drawnIn;
+        const bool unwanted =
+            resident.texture.use_count() == 1 || undrawn > framesKeptUndrawn || (dropUndrawn && undrawn > 0);
         if (unwanted) glDeleteTextures(1, &resident.id);
         entry = unwanted ? residents_.erase(entry) : std::next(entry);
     }
+    // By now the scene that was left is gone, pictures and all.
+    if (dropUndrawn) platform::returnFreeMemory();
 }
 
 void TextureCache::setHalfResolution(bool half) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -15,7 +16,8 @@ public:
 
     /// To unit 0; uploads it first, if need be.
     void bind(const Texture& texture);
-    /// After a picture: drops what nothing refers to any more, and with `dropUndrawn` what the picture did not show.
+    /// After a picture: drops what nothing refers to any more, what no picture has shown for some seconds of frames,
+    /// and with `dropUndrawn` what this one did not show.
     void sweep(bool dropUndrawn);
     void setHalfResolution(bool half);
 
@@ -24,7 +26,8 @@ private:
         std::shared_ptr<const Texture> texture;
         unsigned id = 0;
         int revision = -1;
-        bool drawn = false;
+        /// The last frame in whose picture it was.
+        std::int64_t drawnIn = 0;
     };
 
     void clear();
