@@ -32,6 +32,9 @@ ShaderProgram::ShaderProgram(std::string_view vertexSource, std::string_view fra
     glLinkProgram(id_);
     GLint linked = GL_FALSE;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+    // The game builds its few programs once; a software renderer would keep several megabytes of the compiler's own
+    // tables for good.
+    glReleaseShaderCompiler();
     if (linked) return;
     Message cause{};
     glGetProgramInfoLog(id_, cause.size(), nullptr, cause.data());
