@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <malloc.h>
 #include <stb_image.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -151,6 +154,11 @@ struct Window::State {
 };
 
 Window::Window(const WindowOptions& options) : state(std::make_unique<State>(options.hidden)) {
+    // The software renderer starts a rasterizer for every core. Past eight, at the sizes a window takes, handing them
+    // the tiles costs more processor time than they save on the clock. A setting of the player's own is kept.
+    constexpr unsigned mostRasterizers = 8;
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    setenv("LP_NUM_THREADS", std::to_string(std::min(cores, mostRasterizers)).c_str(), 0);
     // A software renderer keeps each picture in one large block. The C library would otherwise raise its threshold to
     // the size of the first one freed, and serve the next pictures from a heap that seldom shrinks again: the memory
     // of every scene's pictures would stay with the game.
