@@ -98,9 +98,14 @@ void uploadField(const Texture& texture, bool first) {
 
 void TextureCache::bind(const Texture& texture) {
     Resident& resident = residents_[&texture];
-    const bool first = !resident.texture;
+    // A texture's storage keeps its size, so one that has grown, as the glyphs' field does, is made anew.
+    const bool resized = resident.texture && resident.size != glm::ivec2(texture.width, texture.height);
+    if (resized) glDeleteTextures(1, &resident.id);
+    const bool first = !resident.texture || resized;
     if (first) {
         resident.texture = texture.shared_from_this();
+        resident.size = {texture.width, texture.height};
+        resident.revision = -1;
         glGenTextures(1, &resident.id);
     }
     resident.drawnIn = Time::frameCount();

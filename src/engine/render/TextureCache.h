@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
 /// The textures that the graphics context holds.
@@ -26,6 +27,7 @@ private:
         std::shared_ptr<const Texture> texture;
         unsigned id = 0;
         int revision = -1;
+        glm::ivec2 size{0};
         /// The last frame in whose picture it was.
         std::int64_t drawnIn = 0;
     };

@@ -10,6 +10,8 @@ namespace {
 
 /// Room for about five hundred Chinese characters.
 constexpr int atlasSide = 2000;
+/// The field grows by this many rows as glyphs fill it, so that a game with few letters keeps a small one.
+constexpr int rowsAStep = 256;
 
 }  // namespace
 
@@ -18,7 +20,8 @@ GlyphAtlas::GlyphAtlas() {
     if (FT_Init_FreeType(&library)) throw Error("FreeType does not start");
     library_.reset(library, FT_Done_FreeType);
     texture_->format = Texture::Format::DistanceField;
-    texture_->width = texture_->height = atlasSide;
+    texture_->width = atlasSide;
+    texture_->height = rowsAStep;
 }
 
 DistanceField GlyphAtlas::render(const Face& face, unsigned id) {
@@ -46,12 +49,22 @@ glm::ivec2 GlyphAtlas::makeRoom(glm::ivec2 size, Canvas& canvas) {
     const glm::ivec2 place = pen_;
     pen_.x += size.x;
     rowEnd_ = std::max(rowEnd_, place.y + size.y);
+    if (rowEnd_ > texture_->height) {
+        // What was gathered reads the field at its present height.
+        canvas.flush();
+        texture_->height = std::min((rowEnd_ / rowsAStep + 1) * rowsAStep, atlasSide);
+    }
     texture_->pixels.resize(static_cast<std::size_t>(rowEnd_) * atlasSide);
     return place;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::find(const Face& face, unsigned id, Canvas& canvas) {
-    if (const auto known = glyphs_.find({&face, id}); known != glyphs_.end()) return known->second;
+    const auto inTexture = [this](Glyph glyph) {
+        glyph.uv = {glyph.uv.min / Vec2(texture_->width, texture_->height),
+                    glyph.uv.max / Vec2(texture_->width, texture_->height)};
+        return glyph;
+    };
+    if (const auto known = glyphs_.find({&face, id}); known != glyphs_.end()) return inTexture(known->second);
 
     const DistanceField field = render(face, id);
     const glm::ivec2 place = makeRoom(field.size, canvas);
@@ -59,6 +72,7 @@ GlyphAtlas::Glyph GlyphAtlas::find(const Face& face, unsigned id, Canvas& canvas
         std::copy_n(&field.values[y * field.size.x], field.size.x,
                     &texture_->pixels[(place.y + y) * atlasSide + place.x]);
     ++texture_->revision;
-    return glyphs_[{&face, id}] = {{Vec2(field.corner) / pixelsPerEm, Vec2(field.corner + field.size) / pixelsPerEm},
-                                   {Vec2(place) / Vec2(atlasSide), Vec2(place + field.size) / Vec2(atlasSide)}};
+    return inTexture(
+        glyphs_[{&face, id}] = {{Vec2(field.corner) / pixelsPerEm, Vec2(field.corner + field.size) / pixelsPerEm},
+                                {Vec2(place), Vec2(place + field.size)}});
 }
