@@ -15,7 +15,7 @@ constexpr float largePixels = 400 * 400;
 /// The picture grows in steps, so that a moving figure does not reallocate it in every frame, and shrinks only to what
 /// the figures of some seconds needed.
 constexpr int growthStep = 256;
-constexpr std::int64_t measuredFrames = 300;
+constexpr std::int64_t measuredFrames = 5 * Time::framesPerSecond;
 
 constexpr const char* vertexSource = R"(
 uniform vec4 corners;
@@ -126,14 +126,15 @@ void Stage::reserve(glm::ivec2 size) {
         return glm::min((need / growthStep + 1) * growthStep, glm::ivec2(greatestSize_));
     };
     const std::int64_t frame = Time::frameCount();
+    const bool measured = frame - measuredFrom_ >= measuredFrames;
     roomiest_ = glm::max(roomiest_, size);
     glm::ivec2 wanted = capacity_;
     if (size.x > capacity_.x || size.y > capacity_.y)
         wanted = glm::max(capacity_, fitting(size));
-    else if (frame - measuredFrom_ >= measuredFrames)
+    else if (measured)
         // Room that no figure of the last few seconds needed goes back: one large figure would hold it for good.
         wanted = glm::min(capacity_, fitting(roomiest_));
-    if (frame - measuredFrom_ >= measuredFrames) {
+    if (measured) {
         measuredFrom_ = frame;
         roomiest_ = size;
     }
