@@ -49,6 +49,7 @@ std::string RunResult::toString() const {
 
 RunResult Autopilot::play(float patience) {
     playFor(patience);
+    hand_.letGo();
     setFinger(Finger::Up);
     const bool won = hero().state == State::completed;
     if (won && !driver_.runUntil(resultIsStored)) throw Error("the finish did not lead to a stored result");
@@ -68,10 +69,22 @@ void Autopilot::playBeat() {
     if (hero().state != State::idle) {
         belief_.observe(hero());
         belief_.finger = finger_;
-        belief_ = planNextBeat(belief_, lookout_.survey(hero()));
-        setFinger(belief_.finger);
+        const Surroundings around = lookout_.survey(hero());
+        if (skill_.lateFrames == 0) {
+            belief_ = planNextBeat(belief_, around, skill_.horizon);
+            hand_.decide(frame_, belief_.finger);
+        } else {
+            // What it decides now comes too late to change the next frames: it plans from where the gestures already
+            // on their way will have taken the hero.
+            const std::vector<Finger> fingers = hand_.coming(frame_);
+            const HeroModel then = foresee(belief_, fingers, around);
+            hand_.decide(frame_, planNextBeat(then, around, skill_.horizon, skill_.lateFrames).finger);
+            belief_ = foresee(belief_, std::span(fingers).first(std::min<std::size_t>(framesPerBeat, fingers.size())),
+                              around);
+        }
     }
-    for (int frame = 0; frame < framesPerBeat; ++frame) {
+    for (int frame = 0; frame < framesPerBeat; ++frame, ++frame_) {
+        setFinger(hand_.at(frame_));
         driver_.step();
         lookout_.watch();
     }
@@ -87,6 +100,7 @@ void Autopilot::setFinger(Finger finger) {
 }
 
 void Autopilot::dismissLesson() {
+    hand_.letGo();
     setFinger(Finger::Up);
     driver_.run(1);
     for (int lesson = 1; lesson <= lessonCount; ++lesson) {

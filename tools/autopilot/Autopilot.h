@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "autopilot/Hand.h"
 #include "autopilot/HeroModel.h"
 #include "autopilot/Lookout.h"
+#include "autopilot/Skill.h"
 
 class Driver;
 
@@ -20,7 +22,8 @@ struct RunResult {
 /// Plays the open run with the pointer alone. It reads the game's state and never writes it; see docs/autopilot.md.
 class Autopilot {
 public:
-    explicit Autopilot(Driver& driver) : driver_(driver) {}
+    explicit Autopilot(Driver& driver, Skill skill = Skill::expert())
+        : driver_(driver), skill_(skill), lookout_(skill.seesOffScreen), hand_(skill) {}
     /// Lifts the finger.
     ~Autopilot();
 
@@ -36,7 +39,11 @@ private:
     void dismissLesson();
 
     Driver& driver_;
+    Skill skill_;
     Lookout lookout_;
+    Hand hand_;
+    /// Frames played.
+    int frame_ = 0;
     /// The hero as the last plan left it, which remembers what cannot be seen.
     HeroModel belief_;
     Finger finger_ = Finger::Up;

@@ -186,8 +186,13 @@ Surroundings Lookout::survey(const MonkeyController2D& hero) {
     around.left = std::floor(feet.x - sightBehind.x);
     around.floors.assign(static_cast<std::size_t>((sightBehind.x + sightAhead.x) / Surroundings::floorStep), noFloor);
 
+    Rect sight{feet - sightBehind, feet + sightAhead};
+    if (!seesOffScreen_) {
+        const Rect view = Camera::main().view();
+        sight = {glm::max(sight.min, view.min), glm::min(sight.max, view.max)};
+    }
     std::vector<const Ground*> grounds;
-    for (const Collider2D* collider : Physics2D::overlapArea({feet - sightBehind, feet + sightAhead})) {
+    for (const Collider2D* collider : Physics2D::overlapArea(sight)) {
         const Object& object = collider->object();
         if (auto* enemy = object.tryGet<BabunDogadjaji_new>()) {
             if (std::ranges::none_of(tracks_, [&](const Track& track) { return track.enemy == enemy; }))
@@ -200,6 +205,13 @@ Surroundings Lookout::survey(const MonkeyController2D& hero) {
             around.bounceWalls.push_back(collider->bounds());
         } else if (const auto thing = recognise(*collider)) {
             around.things.push_back(*thing);
+        }
+    }
+    if (!seesOffScreen_) {
+        // What the ground does past the edges of the view is anybody's guess.
+        for (std::size_t i = 0; i < around.floors.size(); ++i) {
+            const float x = around.left + (static_cast<float>(i) + 0.5f) * Surroundings::floorStep;
+            if (x < sight.min.x || x > sight.max.x) around.floors[i] = noFloor;
         }
     }
     for (const Track& track : tracks_) {

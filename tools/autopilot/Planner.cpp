@@ -1,6 +1,7 @@
 #include "autopilot/Planner.h"
 
 #include <array>
+#include <span>
 #include <unordered_map>
 
 namespace {
@@ -34,7 +35,9 @@ std::uint64_t likeness(const HeroModel& hero) {
     return key;
 }
 
-void playBeat(HeroModel& hero, Finger finger, int firstFrame, const Surroundings& around) {
+/// Plays `fingers[k]` in the `firstFrame + k`th frame, `frames` of them, one after another.
+template <typename Fingers>
+void playFrames(HeroModel& hero, const Fingers& fingers, int frames, int firstFrame, const Surroundings& around) {
     std::array<int, Surroundings::mostThings> nearby;
     std::size_t count = 0;
     for (int i = 0; i < std::ssize(around.things); ++i) {
@@ -42,21 +45,26 @@ void playBeat(HeroModel& hero, Finger finger, int firstFrame, const Surroundings
         const float x = hero.feet.x - thing.place(firstFrame).x;
         if (x > thing.box.min.x - beatReach && x < thing.box.max.x + beatReach) nearby[count++] = i;
     }
-    for (int frame = firstFrame; frame < firstFrame + framesPerBeat; ++frame)
-        hero.step(finger, frame, around, {nearby.data(), count});
+    for (int frame = 0; frame < frames; ++frame)
+        hero.step(fingers(frame), firstFrame + frame, around, {nearby.data(), count});
+}
+
+void playBeat(HeroModel& hero, Finger finger, int firstFrame, const Surroundings& around) {
+    playFrames(
+        hero, [finger](int) { return finger; }, framesPerBeat, firstFrame, around);
 }
 
 }  // namespace
 
-HeroModel planNextBeat(const HeroModel& now, const Surroundings& around) {
+HeroModel planNextBeat(const HeroModel& now, const Surroundings& around, int horizon, int firstFrame) {
     std::vector<Plan> plans{{now, now.finger, now.feet}}, longer;
     std::unordered_map<std::uint64_t, std::size_t> byLikeness;
-    for (int frame = 0; frame < Surroundings::horizon; frame += framesPerBeat) {
+    for (int frame = firstFrame; frame < firstFrame + horizon; frame += framesPerBeat) {
         for (const Plan& plan : plans) {
             for (const Finger finger : {Finger::Up, Finger::Down, Finger::SwipedDown}) {
                 if (!plan.hero.canChangeTo(finger)) continue;
                 Plan next = plan;
-                if (frame == 0) next.first = finger;
+                if (frame == firstFrame) next.first = finger;
                 playBeat(next.hero, finger, frame, around);
                 const auto [entry, isNew] = byLikeness.try_emplace(likeness(next.hero), longer.size());
                 if (isNew)
@@ -71,6 +79,16 @@ HeroModel planNextBeat(const HeroModel& now, const Surroundings& around) {
         byLikeness.clear();
     }
     HeroModel next = now;
-    playBeat(next, plans.front().first, 0, around);
+    playBeat(next, plans.front().first, firstFrame, around);
     return next;
+}
+
+HeroModel foresee(HeroModel hero, std::span<const Finger> fingers, const Surroundings& around, int firstFrame) {
+    // A beat at a time, so that the things met are those near the hero.
+    for (int start = 0; start < std::ssize(fingers); start += framesPerBeat) {
+        const int frames = std::min<int>(framesPerBeat, std::ssize(fingers) - start);
+        playFrames(
+            hero, [&](int frame) { return fingers[start + frame]; }, frames, firstFrame + start, around);
+    }
+    return hero;
 }

@@ -58,7 +58,8 @@ void leave(Driver& driver, int scene) {
 
 class Campaign {
 public:
-    Campaign(Driver& driver, int last, int maxTries) : driver_(driver), last_(last), maxTries_(maxTries) {}
+    Campaign(Driver& driver, int last, const Skill& skill, int maxTries)
+        : driver_(driver), last_(last), maxTries_(maxTries), skill_(skill) {}
 
     CampaignRecord play() {
         if (!driver_.runUntil([] { return StagesParser::stagesLoaded; })) throw Error("the game has not started");
@@ -132,7 +133,10 @@ private:
         const int number = StagesParser::currentLevel;
         CampaignRecord::Level& level = record_.levels.at(number - 1);
         const bool replay = isWon(number);
-        const RunResult result = Autopilot(driver_).play();
+        // Each try slips in its own places.
+        Skill skill = skill_;
+        skill.seed = skill_.seed * 7919 + static_cast<std::uint64_t>(number * 64 + level.tries + level.replays);
+        const RunResult result = Autopilot(driver_, skill).play();
         if (!replay) {
             ++level.tries;
             level.seconds += result.seconds;
@@ -161,6 +165,7 @@ private:
 
     Driver& driver_;
     int last_, maxTries_;
+    Skill skill_;
     CampaignRecord record_;
 };
 
@@ -191,7 +196,7 @@ std::vector<std::string> CampaignRecord::summary() const {
     return lines;
 }
 
-CampaignRecord playCampaign(Driver& driver, int last, int maxTries) {
+CampaignRecord playCampaign(Driver& driver, int last, const Skill& skill, int maxTries) {
     if (last < 1 || last > levelCount) throw Error(fmt::format("the levels are 1 to {}", levelCount));
-    return Campaign(driver, last, maxTries).play();
+    return Campaign(driver, last, skill, maxTries).play();
 }

@@ -28,4 +28,4 @@ struct CampaignRecord {
 /// From the main menu, plays with the pointer alone until level `last` is won: the maps' cards and popups, the runs,
 /// their screens, the world cards and, after the last level, the closing scene. It replays a won level only when the
 /// next world asks for more stars, and gives up on a level that its first win has not come after `maxTries`.
-CampaignRecord playCampaign(Driver& driver, int last, int maxTries = 5);
+CampaignRecord playCampaign(Driver& driver, int last, const Skill& skill = Skill::expert(), int maxTries = 5);

@@ -111,8 +111,19 @@ void click(Driver& driver, Arguments a) {
     driver.tapAt(point(a), 0);
 }
 
+/// The novice plays as a child might; see docs/autopilot.md.
+Skill novice(const Driver& driver) { return Skill::novice(driver.game().options.seed); }
+
+/// A novice gives up on a level only after this many tries.
+constexpr int noviceTries = 30;
+
+/// `campaign N` or `campaign N novice`.
 void campaign(Driver& driver, Arguments a) {
-    for (const std::string& line : playCampaign(driver, whole(a[0])).summary()) fmt::print("{}\n", line);
+    if (a.empty() || a.size() > 2 || (a.size() == 2 && a[1] != "novice")) throw Error("it takes a level, and novice");
+    const bool isNovice = a.size() == 2;
+    const CampaignRecord record =
+        isNovice ? playCampaign(driver, whole(a[0]), novice(driver), noviceTries) : playCampaign(driver, whole(a[0]));
+    for (const std::string& line : record.summary()) fmt::print("{}\n", line);
 }
 
 void openIsland(Driver& driver, Arguments a) {
@@ -179,10 +190,12 @@ constexpr Command commands[] = {
     {"pause", 0, [](Driver& d, Arguments) { d.send({.kind = Kind::FocusLost}); }},
     {"resume", 0, [](Driver& d, Arguments) { d.send({.kind = Kind::FocusGained}), d.step(); }},
     {"level", 1, [](Driver& d, Arguments a) { openLevel(d, whole(a[0])); }},
+    {"autoplay novice for", 1, [](Driver& d, Arguments a) { Autopilot(d, novice(d)).playFor(number(a[0])); }},
+    {"autoplay novice", 0, [](Driver& d, Arguments) { fmt::print("{}\n", Autopilot(d, novice(d)).play().toString()); }},
     {"autoplay for", 1, [](Driver& d, Arguments a) { Autopilot(d).playFor(number(a[0])); }},
     {"autoplay", 0, [](Driver& d, Arguments) { fmt::print("{}\n", Autopilot(d).play().toString()); }},
     {"soak", 1, [](Driver& d, Arguments a) { soak(d, number(a[0])); }},
-    {"campaign", 1, campaign},
+    {"campaign", -1, campaign},
     {"random", 1, [](Driver& d, Arguments a) { playAtRandom(d, number(a[0])); }},
     {"print tree", 1, [](Driver& d, Arguments a) { printTree(d.object(a[0]), 0); }},
     {"print", -1, [](Driver& d, Arguments a) { fmt::print("{}\n", queryOf(a, 0).ask(d, a.subspan(1))); }},
