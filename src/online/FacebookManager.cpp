@@ -185,11 +185,18 @@ void FacebookManager::FacebookLogout() {
 void FacebookManager::logOut(std::function<void(bool)> done) {
     if (!isLoggedIn() || logOutUnderWay) return;
     logOutUnderWay = true;
-    StagesParser::ServerUpdate = StagesParser::LoggingOut;
     showLoading();
-    pushEverything([self = Ref(*this), done = std::move(done)](bool saved) {
+    uploadForLogOut(std::move(done));
+}
+
+void FacebookManager::uploadForLogOut(std::function<void(bool)> done) {
+    StagesParser::ServerUpdate = StagesParser::LoggingOut;
+    pushEverything([self = Ref(*this), done = std::move(done)](bool saved, bool current) mutable {
+        // Say a reward paid under the spinner: what the cloud holds is already older than the device's progress.
+        if (saved && !current && self) return self->uploadForLogOut(std::move(done));
         if (self) self->logOutUnderWay = false;
-        if (saved) {
+        const bool uploaded = saved && current;
+        if (uploaded) {
             FacebookLogout();
             FacebookObject->forgetFriends();
             MainScene::showSignedOut();
@@ -199,7 +206,7 @@ void FacebookManager::logOut(std::function<void(bool)> done) {
             hideSpinner();
             if (CheckInternetConnection* connection = findComponent<CheckInternetConnection>()) connection->openPopup();
         }
-        if (done) done(saved);
+        if (done) done(uploaded);
     });
 }
 

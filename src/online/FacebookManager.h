@@ -52,9 +52,9 @@ public:
     void LoginCallback(bool success);
     /// For the menu's start, once it is online: signs a remembered player in, or loads the friends anew.
     void autoLogin();
-    /// Uploads both records under the spinner, and only once both are saved signs out and wipes the local progress.
-    /// If a save fails, all is kept, the player stays signed in and the no-connection popup opens. `done` is told
-    /// which.
+    /// Uploads both records under the spinner, and only once both are saved with the progress as it is signs out and
+    /// wipes the local progress; progress made while they were on the way is uploaded first. If a save fails, all is
+    /// kept, the player stays signed in and the no-connection popup opens. `done` is told which.
     void logOut(std::function<void(bool loggedOut)> done = {});
     /// Signs out and wipes the local progress at once; nothing while nobody is signed in.
     static void FacebookLogout();
@@ -75,8 +75,9 @@ public:
     void ProcitajPodatkeKorisnika();
     /// Uploads the score and both records, if a player is signed in and there is something new. Quitting may follow.
     static void pushCloudCopy();
-    /// Uploads both records; `done` is told whether both were saved.
-    void pushEverything(std::function<void(bool saved)> done = {});
+    /// Uploads both records; `done` is told whether both were saved, and whether the progress is still what they
+    /// hold.
+    void pushEverything(std::function<void(bool saved, bool current)> done = {});
     /// The cloud's side of a progress reset, to follow the local one. It sees to the probe and the spinner.
     void resetCloudProgress();
     /// Points or stars of every level, by level index.
@@ -239,4 +240,6 @@ private:
     /// The player's own level record, as the existence check read it.
     StrukturaPrijatelja ownRecord;
     bool logOutUnderWay = false;
+    /// The log-out's upload, again for as long as the progress changes on the way.
+    void uploadForLogOut(std::function<void(bool loggedOut)> done);
 };
