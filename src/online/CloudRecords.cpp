@@ -15,8 +15,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int mostOwnedItems = 64;
-
 template <class T>
 void take(const json& record, const char* field, T& mirror, T local, bool (*sound)(const T&)) {
     mirror = local;
@@ -34,18 +32,31 @@ void take(const json& record, const char* field, T& mirror, T local, bool (*soun
 bool anyCount(const int& value) { return value >= 0; }
 bool anyFlag(const bool&) { return true; }
 bool isLanguage(const std::string& code) { return std::ranges::find(languageCodes, code) != languageCodes.end(); }
-bool isItems(const std::string& text) { return isOwnedItems(text); }
+template <Wardrobe::Category category>
+bool isItems(const std::string& text) {
+    return isOwnedItems(text, category);
+}
 
-int itemCount(const std::string& owned) { return static_cast<int>(std::ranges::count(owned, '#')); }
-
-/// A worn item must be one of those the record owns, or none.
-void takeItem(const json& record, const char* field, int& mirror, int local, const std::string& owned) {
+/// A worn item must be one of those owned, or none.
+void takeItem(const json& record, const char* field, int& mirror, int local, const std::string& owned,
+              Wardrobe::Category category) {
     mirror = local;
     const auto value = record.find(field);
     if (value == record.end()) return;
     const auto item = exactInt(*value);
-    if (item && *item >= -1 && *item < itemCount(owned)) mirror = *item;
+    if (!item || *item < Wardrobe::none || *item >= Wardrobe::itemCount(category)) return;
+    if (*item == Wardrobe::none || Wardrobe::parseOwned(owned, Wardrobe::itemCount(category))[*item]) mirror = *item;
 }
+
+/// Entry `index` of a list of levels; none when the list is longer than the levels, since it then means something else.
+std::optional<int> levelValue(const json& list, std::size_t index, int lowest, int highest) {
+    if (!list.is_array() || list.size() > levelCount || index >= list.size()) return {};
+    const auto number = exactInt(list[index]);
+    if (!number || *number < lowest || *number > highest) return {};
+    return number;
+}
+
+constexpr int mostPoints = 1'000'000'000, mostStars = 3, lockedStars = -1;
 
 std::optional<std::vector<int>> intList(const json& record, const char* field, int lowest, int highest) {
     const auto list = record.find(field);
@@ -59,6 +70,17 @@ std::optional<std::vector<int>> intList(const json& record, const char* field, i
     return values;
 }
 
+std::optional<int> highestLevel(const json& record) {
+    const auto highest = exactInt(record.value("MaxLevel", json()));
+    if (!highest || *highest < 1 || *highest > levelCount) return {};
+    return highest;
+}
+
+std::string bonusText(const json& record) {
+    const json bonus = record.value("BonusLevels", json());
+    return bonus.is_string() && isBonusText(bonus.get<std::string>()) ? bonus.get<std::string>() : std::string();
+}
+
 }  // namespace
 
 bool isBonusText(const std::string& text) {
@@ -66,9 +88,9 @@ bool isBonusText(const std::string& text) {
     return std::regex_match(text, form);
 }
 
-bool isOwnedItems(const std::string& text) {
+bool isOwnedItems(const std::string& text, Wardrobe::Category category) {
     static const std::regex form(R"(([01]#)*)");
-    return itemCount(text) <= mostOwnedItems && std::regex_match(text, form);
+    return std::ranges::count(text, '#') <= Wardrobe::itemCount(category) && std::regex_match(text, form);
 }
 
 json userFields() {
@@ -135,18 +157,19 @@ void readUser(const json& record) {
     take(record, "PowerMagnet", F::UserPowerMagnet, S::powerup_magnets, anyCount);
     take(record, "PowerShield", F::UserPowerShield, S::powerup_shields, anyCount);
     take(record, "PowerDoubleCoins", F::UserPowerDoubleCoins, S::powerup_doublecoins, anyCount);
-    take(record, "UserSveKupovineHats", F::UserSveKupovineHats, S::svekupovineGlava, isItems);
-    take(record, "UserSveKupovineShirts", F::UserSveKupovineShirts, S::svekupovineMajica, isItems);
-    take(record, "UserSveKupovineBackPacks", F::UserSveKupovineBackPacks, S::svekupovineLedja, isItems);
+    take(record, "UserSveKupovineHats", F::UserSveKupovineHats, S::svekupovineGlava, isItems<Wardrobe::Hats>);
+    take(record, "UserSveKupovineShirts", F::UserSveKupovineShirts, S::svekupovineMajica, isItems<Wardrobe::Shirts>);
+    take(record, "UserSveKupovineBackPacks", F::UserSveKupovineBackPacks, S::svekupovineLedja,
+         isItems<Wardrobe::Backpacks>);
     take(
         record, "OdgledaoShopTutorial", S::otvaraoShopNekad, S::otvaraoShopNekad,
         +[](const int& stage) { return stage >= 0 && stage <= 2; });
     take(
         record, "JezikPromenjen", S::jezikPromenjen, S::jezikPromenjen,
         +[](const int& picked) { return picked == 0 || picked == 1; });
-    takeItem(record, "GlavaItems", F::GlavaItem, S::glava, F::UserSveKupovineHats);
-    takeItem(record, "TeloItems", F::TeloItem, S::majica, F::UserSveKupovineShirts);
-    takeItem(record, "LedjaItems", F::LedjaItem, S::ledja, F::UserSveKupovineBackPacks);
+    takeItem(record, "GlavaItems", F::GlavaItem, S::glava, F::UserSveKupovineHats, Wardrobe::Hats);
+    takeItem(record, "TeloItems", F::TeloItem, S::majica, F::UserSveKupovineShirts, Wardrobe::Shirts);
+    takeItem(record, "LedjaItems", F::LedjaItem, S::ledja, F::UserSveKupovineBackPacks, Wardrobe::Backpacks);
     take(record, "Usi", F::Usi, S::imaUsi, anyFlag);
     take(record, "Kosa", F::Kosa, S::imaKosu, anyFlag);
     F::KorisnikoviPodaciSpremni = true;
@@ -154,16 +177,27 @@ void readUser(const json& record) {
 
 std::optional<Levels> readLevels(const json& record) {
     if (!record.is_object()) return {};
-    auto scores = intList(record, "LevelScore", 0, 1'000'000'000);
-    auto stars = intList(record, "NumOfStars", -1, 3);
-    const auto maxLevel = record.find("MaxLevel");
-    const auto bonus = record.find("BonusLevels");
-    if (!scores || !stars || scores->size() != stars->size() || maxLevel == record.end()) return {};
-    const auto highest = exactInt(*maxLevel);
-    if (!highest || *highest < 1 || *highest > levelCount) return {};
-    Levels levels{std::move(*scores), std::move(*stars), *highest, {}};
-    if (bonus != record.end() && bonus->is_string() && isBonusText(bonus->get<std::string>()))
-        levels.bonusLevels = bonus->get<std::string>();
+    auto scores = intList(record, "LevelScore", 0, mostPoints);
+    auto stars = intList(record, "NumOfStars", lockedStars, mostStars);
+    const auto highest = highestLevel(record);
+    if (!scores || !stars || scores->size() != stars->size() || !highest) return {};
+    return Levels{std::move(*scores), std::move(*stars), *highest, bonusText(record)};
+}
+
+Levels readOwnLevels(const json& record) {
+    using S = StagesParser;
+    const json fields = record.is_object() ? record : json::object();
+    const json scores = fields.value("LevelScore", json()), stars = fields.value("NumOfStars", json());
+    Levels levels{{}, {}, highestLevel(fields).value_or(S::maxLevel), bonusText(fields)};
+    for (std::size_t i = 0; i < levelCount; ++i) {
+        const auto points = levelValue(scores, i, 0, mostPoints);
+        const auto star = levelValue(stars, i, lockedStars, mostStars);
+        // A level is taken whole or not at all.
+        const bool sound = points && star;
+        levels.scores.push_back(sound ? *points : S::PointsPoNivoima[i]);
+        levels.stars.push_back(sound ? *star : S::StarsPoNivoima[i]);
+    }
+    if (levels.bonusLevels.empty()) levels.bonusLevels = S::bonusLevels;
     return levels;
 }
 

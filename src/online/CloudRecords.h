@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "progress/Levels.h"
+#include "shop/Wardrobe.h"
 
 /// The two cloud records of a player: "User", the belongings and the outfit, and "LevelScore", the levels. Both are
 /// found by "UserID" alone.
@@ -33,7 +34,7 @@ nlohmann::json levelFields(const std::array<int, levelCount>& points, const std:
                            int maxLevel, const std::string& bonusLevels);
 
 /// Copies a player record into the social manager's mirrors. A value of the wrong kind or out of range keeps the
-/// local one in its mirror.
+/// local one in its mirror; so does a worn item that the owned items in the mirror do not hold.
 void readUser(const nlohmann::json& record);
 
 struct Levels {
@@ -43,10 +44,13 @@ struct Levels {
 };
 /// A level record whose lists hold at most 120 sound values; nothing when it holds anything else.
 std::optional<Levels> readLevels(const nlohmann::json& record);
+/// The player's own level record, in full: a level whose points or stars are unsound, or missing, keeps the local
+/// ones, and so do the highest open level and the bonus chests.
+Levels readOwnLevels(const nlohmann::json& record);
 
 /// Whether a text is bonus chest states: at most six groups of four of -1, 0 and 1.
 bool isBonusText(const std::string& text);
-/// Whether a text is owned items: "0#" or "1#" for each.
-bool isOwnedItems(const std::string& text);
+/// Whether a text is owned items of a category: "0#" or "1#" for each, and no more of them than it has.
+bool isOwnedItems(const std::string& text, Wardrobe::Category category);
 
 }  // namespace CloudRecords

@@ -72,16 +72,18 @@ void FacebookManager::FaceInvite() {
                     friends.empty() ? LanguageManager::Ok : LanguageManager::Invite, [ids](bool yes) {
                         if (!yes || ids.empty()) return;
                         const std::string message = LanguageManager::Play + " \"" + title + "\"";
-                        Online::then(network().appRequest(ids, message), [](const platform::SocialAnswer& answer) {
-                            const auto body = Online::objectOf(answer);
-                            // A cancelled or failed request pays nothing.
-                            if (!body || !body->value("to", json()).is_array()) return;
-                            Progress::addCoins(static_cast<int>((*body)["to"].size()) * StagesParser::InviteReward);
-                            if (contains(Scenes::name(), "Mapa"))
-                                if (Object* coins = findObject("INTERFACE HOLDER/_TopLeft/Coins/Coins Number"))
-                                    setNumber(*coins, StagesParser::currentMoney);
-                        });
+                        Online::then(network().appRequest(ids, message), InviteCallback);
                     });
+}
+
+void FacebookManager::InviteCallback(const platform::SocialAnswer& result) {
+    const auto body = Online::objectOf(result);
+    // A cancelled or failed request pays nothing.
+    if (!body || !body->value("to", json()).is_array()) return;
+    Progress::addCoins(static_cast<int>((*body)["to"].size()) * StagesParser::InviteReward);
+    if (contains(Scenes::name(), "Mapa"))
+        if (Object* coins = findObject("INTERFACE HOLDER/_TopLeft/Coins/Coins Number"))
+            setNumber(*coins, StagesParser::currentMoney);
 }
 
 // Publishing the score
@@ -90,45 +92,67 @@ void FacebookManager::proveraPublish_ActionPermisije() { publishScore(scoreToSet
 
 void FacebookManager::publishScore(int score, const std::function<void(bool)>& done) {
     Online::then(network().graph("GET", "/me/permissions"), [self = Ref(*this), score, done](const auto& answer) {
-        const auto granted = mayPublish(answer);
-        if (!granted) hideSpinner();
-        if (!granted || !*granted || !network().loggedIn()) {
-            if (done) done(false);
-            return;
-        }
-        const platform::SocialForm form{{"score", std::to_string(score)}};
-        Online::then(network().graph("POST", "/me/scores?", form), [self, done](const platform::SocialAnswer& set) {
-            const bool published = Online::objectOf(set).has_value();
-            if (self && published && self->resetovanScoreNaNulu == 2) self->resetovanScoreNaNulu = 1;
-            if (done) done(published);
-        });
+        if (self) return self->Publish_ActionsCallback(answer, score, done);
+        if (done) done(false);
     });
+}
+
+void FacebookManager::Publish_ActionsCallback(const platform::SocialAnswer& result, int score,
+                                              const std::function<void(bool)>& done) {
+    const auto granted = mayPublish(result);
+    if (!granted) hideSpinner();
+    // Without the grant nothing is posted, and nothing is asked.
+    if (granted && *granted) return SetFacebookHighScore(score, done);
+    if (done) done(false);
+}
+
+void FacebookManager::SetFacebookHighScore(int trenutniScore, const std::function<void(bool)>& done) {
+    if (!network().loggedIn()) {
+        if (done) done(false);
+        return;
+    }
+    const platform::SocialForm form{{"score", std::to_string(trenutniScore)}};
+    Online::then(network().graph("POST", "/me/scores?", form), [self = Ref(*this), done](const auto& answer) {
+        const bool published = self && self->SetFacebookScoreCallback(answer);
+        if (done) done(published);
+    });
+}
+
+bool FacebookManager::SetFacebookScoreCallback(const platform::SocialAnswer& result) {
+    const bool published = Online::objectOf(result).has_value();
+    if (published && resetovanScoreNaNulu == 2) resetovanScoreNaNulu = 1;
+    return published;
 }
 
 // Sharing a won level
 
 void FacebookManager::ProveriPermisije() {
     Online::then(network().graph("GET", "/me/permissions"), [self = Ref(*this)](const auto& answer) {
-        if (!self) return;
-        const auto granted = mayPublish(answer);
-        if (!granted) return hideSpinner();
-        if (*granted) return self->postStory();
-        MestoPozivanjaLogina = IslandMap;
-        self->FacebookLogin();
+        if (self) self->MyPermissionsCallback(answer);
     });
 }
 
-void FacebookManager::postStory() {
+void FacebookManager::MyPermissionsCallback(const platform::SocialAnswer& result) {
+    const auto granted = mayPublish(result);
+    if (!granted) return hideSpinner();
+    if (*granted) return CallFBFeed(islandName(StagesParser::currSetIndex), StagesParser::currStageIndex + 1);
+    MestoPozivanjaLogina = IslandMap;
+    FacebookLogin();
+}
+
+void FacebookManager::CallFBFeed(const std::string& ImeOstrva, int BrojNivoa) {
     LocalSocialDialog* dialog = LocalSocialDialog::find();
     if (!dialog) return;
     const std::string story =
-        fmt::format("{}: {} - {} {}", LanguageManager::LevelCompleted, islandName(StagesParser::currSetIndex),
-                    LanguageManager::Level, StagesParser::currStageIndex + 1);
+        fmt::format("{}: {} - {} {}", LanguageManager::LevelCompleted, ImeOstrva, LanguageManager::Level, BrojNivoa);
     dialog->confirm(LanguageManager::Share, story + "\n\n" + LanguageManager::PostGoesHere, LanguageManager::Share,
                     [story](bool yes) {
-                        if (yes) Online::then(network().feed(story), [](const platform::SocialAnswer&) {});
+                        if (yes) Online::then(network().feed(story), FeedCallback);
                     });
 }
+
+// The post needs nothing more.
+void FacebookManager::FeedCallback(const platform::SocialAnswer& /*result*/) {}
 
 // Liking a page
 

@@ -74,9 +74,9 @@ void readCount(const char* field, std::function<void(int)> read) {
     });
 }
 
-std::optional<std::string> ownedItemsOf(const json& record, const char* field) {
+std::optional<std::string> ownedItemsOf(const json& record, const char* field, Wardrobe::Category category) {
     const json value = record.value(field, json());
-    if (!value.is_string() || !isOwnedItems(value.get<std::string>())) return {};
+    if (!value.is_string() || !isOwnedItems(value.get<std::string>(), category)) return {};
     return value.get<std::string>();
 }
 
@@ -103,11 +103,12 @@ void FacebookManager::DaLiPostojiKorisnik() {
 
 void FacebookManager::takeRecords(const json& user, const json& levels, int asked) {
     ownRecord = {};
+    bonusLevels = StagesParser::bonusLevels;
     if (!levels.is_null()) {
-        const auto read = readLevels(levels);
-        if (!read) return signInFailed("the level record cannot be read");
-        ownRecord = {User, read->scores, read->stars, read->maxLevel};
-        if (!read->bonusLevels.empty()) bonusLevels = read->bonusLevels;
+        // An unsound level keeps the device's own, as a friend's unsound record is left out: the rest is taken.
+        const Levels read = readOwnLevels(levels);
+        ownRecord = {User, read.scores, read.stars, read.maxLevel};
+        bonusLevels = read.bonusLevels;
     }
     if (!user.is_null()) {
         StagesParser::languageBefore = LanguageManager::chosenLanguage;
@@ -158,9 +159,11 @@ void FacebookManager::firstSignInReward() {
     store().setString(StoredKeys::lastUser, User);
     store().setInt("Logout", 0);
     store().save();
-    // The record just made holds the device's values: the mirrors take them without asking.
+    // The record just made holds the device's values: the mirrors take them without asking. It wears nothing yet,
+    // so the next upload takes the outfit up.
     StagesParser::languageBefore = LanguageManager::chosenLanguage;
     readUser(json::object());
+    Progress::markChanged();
     scoreToSet = StagesParser::currentPoints;
     proveraPublish_ActionPermisije();
 }
@@ -185,8 +188,11 @@ void FacebookManager::pushCloudCopy() {
     social.pushEverything();
 }
 
-void FacebookManager::pushEverything(std::function<void(bool)> done) {
-    if (refusedSignedOut(done)) return;
+void FacebookManager::pushEverything(std::function<void(bool, bool)> done) {
+    if (!isLoggedIn()) {
+        if (done) done(false, false);
+        return;
+    }
     // What is sent now; the state reaches "uploaded" only if the progress is still that once both are saved.
     using S = StagesParser;
     const json levels = levelFields(), user = userFields();
@@ -194,13 +200,13 @@ void FacebookManager::pushEverything(std::function<void(bool)> done) {
                           [self = Ref(*this), levels, user, done = std::move(done)](bool levelsSaved) {
                               const auto both = [levels, user, levelsSaved, done](bool userSaved) {
                                   const bool saved = levelsSaved && userSaved;
-                                  const bool unchanged = levelFields() == levels && userFields() == user;
-                                  if (saved && unchanged && S::ServerUpdate != S::InStep) {
+                                  const bool current = levelFields() == levels && userFields() == user;
+                                  if (saved && current && S::ServerUpdate != S::InStep) {
                                       S::ServerUpdate = S::Uploaded;
                                       store().setInt("ServerUpdate", S::Uploaded);
                                       store().save();
                                   }
-                                  if (done) done(saved);
+                                  if (done) done(saved, current);
                               };
                               if (!self) return both(false);
                               self->UpdateujPodatkeKorisnika(
@@ -296,9 +302,9 @@ void FacebookManager::SacuvajKupljeneStvari(const std::string& hats, const std::
 
 void FacebookManager::ProcitajKupljeneStvari() {
     readOwnUser([](const json& record) {
-        const auto hats = ownedItemsOf(record, "UserSveKupovineHats");
-        const auto shirts = ownedItemsOf(record, "UserSveKupovineShirts");
-        const auto backpacks = ownedItemsOf(record, "UserSveKupovineBackPacks");
+        const auto hats = ownedItemsOf(record, "UserSveKupovineHats", Wardrobe::Hats);
+        const auto shirts = ownedItemsOf(record, "UserSveKupovineShirts", Wardrobe::Shirts);
+        const auto backpacks = ownedItemsOf(record, "UserSveKupovineBackPacks", Wardrobe::Backpacks);
         // The three go together: one unsound text keeps all three mirrors as they are.
         if (!hats || !shirts || !backpacks) return;
         UserSveKupovineHats = *hats, UserSveKupovineShirts = *shirts, UserSveKupovineBackPacks = *backpacks;

@@ -185,11 +185,18 @@ void FacebookManager::FacebookLogout() {
 void FacebookManager::logOut(std::function<void(bool)> done) {
     if (!isLoggedIn() || logOutUnderWay) return;
     logOutUnderWay = true;
-    StagesParser::ServerUpdate = StagesParser::LoggingOut;
     showLoading();
-    pushEverything([self = Ref(*this), done = std::move(done)](bool saved) {
+    uploadForLogOut(std::move(done));
+}
+
+void FacebookManager::uploadForLogOut(std::function<void(bool)> done) {
+    StagesParser::ServerUpdate = StagesParser::LoggingOut;
+    pushEverything([self = Ref(*this), done = std::move(done)](bool saved, bool current) mutable {
+        // Say a reward paid under the spinner: what the cloud holds is already older than the device's progress.
+        if (saved && !current && self) return self->uploadForLogOut(std::move(done));
         if (self) self->logOutUnderWay = false;
-        if (saved) {
+        const bool uploaded = saved && current;
+        if (uploaded) {
             FacebookLogout();
             FacebookObject->forgetFriends();
             MainScene::showSignedOut();
@@ -199,7 +206,7 @@ void FacebookManager::logOut(std::function<void(bool)> done) {
             hideSpinner();
             if (CheckInternetConnection* connection = findComponent<CheckInternetConnection>()) connection->openPopup();
         }
-        if (done) done(saved);
+        if (done) done(uploaded);
     });
 }
 
@@ -264,42 +271,66 @@ void FacebookManager::picturesArm(std::size_t next, int asked) {
         BrojPrijatelja = 0;
         return loadingArmDone();
     }
-    const std::string id = Korisnici[next];
-    const std::string path = id + "/picture?redirect=true&height=64&type=normal&width=64";
-    Online::then(network().graph("GET", path), [self = Ref(*this), next, asked, id](const auto& answer) {
-        if (!self || asked != self->serial) return;
-        // A missing picture leaves its row plain; the others still come.
-        if (Online::isPicture(answer)) {
-            ++self->BrojPrijatelja;
-            const Sprite picture = Sprite::fromPixels(answer.width, answer.height, answer.rgba);
-            ProfileSlikePrijatelja.push_back({id, picture});
-            if (MestoPozivanjaLogina == MainMenu && next < menuRows)
-                MainScene::showFriendPicture(static_cast<int>(next), picture);
-        }
-        self->picturesArm(next + 1, asked);
+    GetFacebookFriendPicture(Korisnici[next], next, [self = Ref(*this), next, asked] {
+        if (self) self->picturesArm(next + 1, asked);
     });
+}
+
+void FacebookManager::GetFacebookFriendPicture(const std::string& PrijateljevID, std::size_t row,
+                                               std::function<void()> then) {
+    if (!Ulogovan) return;
+    const std::string path = PrijateljevID + "/picture?redirect=true&height=64&type=normal&width=64";
+    Online::then(network().graph("GET", path), [self = Ref(*this), asked = serial, PrijateljevID, row,
+                                                then = std::move(then)](const platform::SocialAnswer& answer) {
+        // The answer of a sign-in that has since been undone is let go.
+        if (!self || asked != self->serial) return;
+        FacebookFriendPictureCallback(answer, PrijateljevID, row);
+        if (then) then();
+    });
+}
+
+void FacebookManager::FacebookFriendPictureCallback(const platform::SocialAnswer& result,
+                                                    const std::string& PrijateljevID, std::size_t row) {
+    if (!Online::isPicture(result) || !FacebookObject) return;
+    ++FacebookObject->BrojPrijatelja;
+    const Sprite picture = Sprite::fromPixels(result.width, result.height, result.rgba);
+    ProfileSlikePrijatelja.push_back({PrijateljevID, picture});
+    if (MestoPozivanjaLogina == MainMenu && row < menuRows)
+        MainScene::showFriendPicture(static_cast<int>(row), picture);
 }
 
 void FacebookManager::recordsArm(std::size_t next, float budgetEnds, int asked) {
     if (asked != serial) return;
     // Once the budget is spent, the friends still to come are left out.
     if (next == Korisnici.size() || !Ulogovan || Time::real() > budgetEnds) return recordsArmDone();
-    const std::string id = Korisnici[next];
+    const std::string& id = Korisnici[next];
     if (id == User && ownRecord.PrijateljID == User) {
         ListaStructPrijatelja.push_back(ownRecord);
         return recordsArm(next + 1, budgetEnds, asked);
     }
-    using namespace CloudRecords;
-    Online::then(Online::cloud().find(levelsClass, idField, id, 1), [self = Ref(*this), next, budgetEnds, asked,
-                                                                     id](const platform::CloudReply& reply) {
-        if (!self || asked != self->serial) return;
-        // A friend with no record, or an unreadable one, is left out at once.
-        if (const auto levels = reply.ok() && !reply.objects.empty() ? readLevels(reply.objects[0]) : std::nullopt) {
-            if (id == User && !levels->bonusLevels.empty()) bonusLevels = levels->bonusLevels;
-            ListaStructPrijatelja.push_back({id, levels->scores, levels->stars, levels->maxLevel});
-        }
-        self->recordsArm(next + 1, budgetEnds, asked);
+    ProcitajScorovePrijatelja(id, [self = Ref(*this), next, budgetEnds, asked] {
+        if (self) self->recordsArm(next + 1, budgetEnds, asked);
     });
+}
+
+void FacebookManager::ProcitajScorovePrijatelja(const std::string& FriendID, std::function<void()> then) {
+    if (!network().loggedIn()) {
+        if (then) then();
+        return;
+    }
+    using namespace CloudRecords;
+    Online::then(
+        Online::cloud().find(levelsClass, idField, FriendID, 1),
+        [self = Ref(*this), asked = serial, FriendID, then = std::move(then)](const platform::CloudReply& reply) {
+            if (!self || asked != self->serial) return;
+            // A friend with no record, or an unreadable one, is left out at once.
+            const auto levels = reply.ok() && !reply.objects.empty() ? readLevels(reply.objects[0]) : std::nullopt;
+            if (levels) {
+                if (FriendID == User && !levels->bonusLevels.empty()) bonusLevels = levels->bonusLevels;
+                ListaStructPrijatelja.push_back({FriendID, levels->scores, levels->stars, levels->maxLevel});
+            }
+            if (then) then();
+        });
 }
 
 void FacebookManager::recordsArmDone() {

@@ -52,9 +52,9 @@ public:
     void LoginCallback(bool success);
     /// For the menu's start, once it is online: signs a remembered player in, or loads the friends anew.
     void autoLogin();
-    /// Uploads both records under the spinner, and only once both are saved signs out and wipes the local progress.
-    /// If a save fails, all is kept, the player stays signed in and the no-connection popup opens. `done` is told
-    /// which.
+    /// Uploads both records under the spinner, and only once both are saved with the progress as it is signs out and
+    /// wipes the local progress; progress made while they were on the way is uploaded first. If a save fails, all is
+    /// kept, the player stays signed in and the no-connection popup opens. `done` is told which.
     void logOut(std::function<void(bool loggedOut)> done = {});
     /// Signs out and wipes the local progress at once; nothing while nobody is signed in.
     static void FacebookLogout();
@@ -75,8 +75,9 @@ public:
     void ProcitajPodatkeKorisnika();
     /// Uploads the score and both records, if a player is signed in and there is something new. Quitting may follow.
     static void pushCloudCopy();
-    /// Uploads both records; `done` is told whether both were saved.
-    void pushEverything(std::function<void(bool saved)> done = {});
+    /// Uploads both records; `done` is told whether both were saved, and whether the progress is still what they
+    /// hold.
+    void pushEverything(std::function<void(bool saved, bool current)> done = {});
     /// The cloud's side of a progress reset, to follow the local one. It sees to the probe and the spinner.
     void resetCloudProgress();
     /// Points or stars of every level, by level index.
@@ -136,15 +137,38 @@ public:
     void GetFacebookName();
     /// Empties the lists of friends.
     void forgetFriends();
+    /// A friend's picture, for the row of the score list given; `then` follows the answer, whatever it is.
+    void GetFacebookFriendPicture(const std::string& PrijateljevID, std::size_t row, std::function<void()> then = {});
+    /// A picture's answer: a missing one leaves its row plain.
+    static void FacebookFriendPictureCallback(const platform::SocialAnswer& result, const std::string& PrijateljevID,
+                                              std::size_t row);
+    /// "Read the friend's scores": a friend's level record, or the player's, into `ListaStructPrijatelja`. A friend
+    /// with no record, or an unsound one, is left out. `then` follows the answer, whatever it is.
+    void ProcitajScorovePrijatelja(const std::string& FriendID, std::function<void()> then = {});
 
     // Social actions
 
     /// Invites friends, who each earn the player coins.
     void FaceInvite();
+    /// The invite's answer: the coins for the friends invited.
+    static void InviteCallback(const platform::SocialAnswer& result);
     /// "Check the permissions", and post the story of the level just won.
     void ProveriPermisije();
+    /// The permissions' answer: the post, or a new sign-in that asks for the permission to publish.
+    void MyPermissionsCallback(const platform::SocialAnswer& result);
+    /// The story of a level won on an island, in the player's feed.
+    void CallFBFeed(const std::string& ImeOstrva, int BrojNivoa);
+    static void FeedCallback(const platform::SocialAnswer& result);
     /// "Check the permission to publish", and publish `scoreToSet`.
     void proveraPublish_ActionPermisije();
+    /// The permissions' answer of a publication: the score goes out only with the grant. `done` is told whether it was
+    /// published.
+    void Publish_ActionsCallback(const platform::SocialAnswer& result, int score,
+                                 const std::function<void(bool)>& done = {});
+    /// Publishes the player's score; `done` is told whether it was.
+    void SetFacebookHighScore(int trenutniScore, const std::function<void(bool)>& done = {});
+    /// The publication's answer: whether the score went out. A progress reset's zero score is then published.
+    bool SetFacebookScoreCallback(const platform::SocialAnswer& result);
     /// Notes that the player leaves to like the page `stranica`. The reward is paid on the return.
     void OpenPage();
     /// The achievement requests, whose answers are not used; nothing calls them.
@@ -228,7 +252,6 @@ private:
     void payLike();
     void publishScore(int score, const std::function<void(bool)>& done = {});
     void saveUserFields(nlohmann::json fields);
-    void postStory();
 
     /// Counts sign-ins, so that answers to an older one are let go.
     int serial = 0;
@@ -239,4 +262,6 @@ private:
     /// The player's own level record, as the existence check read it.
     StrukturaPrijatelja ownRecord;
     bool logOutUnderWay = false;
+    /// The log-out's upload, again for as long as the progress changes on the way.
+    void uploadForLogOut(std::function<void(bool loggedOut)> done);
 };

@@ -1,6 +1,7 @@
 #include "online/Online.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "engine/Engine.h"
 #include "platform/Http.h"
@@ -36,7 +37,10 @@ struct Online::State {
 };
 
 Online::Online() : state(std::make_unique<State>()) {
-    const std::string folder = config().text("network_folder", Application::dataFolder());
+    // A folder named from the data folder, such as "../shared", is found from there.
+    std::filesystem::path named = config().text("network_folder", Application::dataFolder());
+    if (named.is_relative() && !Application::dataFolder().empty()) named = Application::dataFolder() / named;
+    const std::string folder = named.lexically_normal().string();
     state->social = std::make_unique<platform::LocalSocialNetwork>(folder, Application::dataFolder(),
                                                                    config().text("social_app_id", "marrowvale"));
     state->cloud = platform::makeCloud(config(), folder, http());

@@ -15,6 +15,10 @@ constexpr std::array<Category, 3> categories{Hats, Shirts, Backpacks};
 /// The index of no item.
 constexpr int none = -1;
 
+/// How many items each category has: the cards of the wardrobe's lists, and the slots of the hero that wear them.
+constexpr std::array<int, 3> itemCounts{15, 8, 6};
+constexpr int itemCount(Category category) { return itemCounts[category - Hats]; }
+
 /// The worn items, and the highest unlocked ones.
 constexpr const char* outfitKey = "AktivniItemi";
 constexpr const char* unlockedKey = "OtkljucaniItemi";

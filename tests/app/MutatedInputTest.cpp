@@ -77,9 +77,14 @@ TEST_F(MutatedCloud, ARecordIsTakenOnlyAsItSays) {
             if (mirror != local) {
                 EXPECT_EQ(json(mirror), record[field]) << record;
             }
-        EXPECT_TRUE(CloudRecords::isOwnedItems(F::UserSveKupovineHats)) << record;
-        EXPECT_GE(F::GlavaItem, -1) << record;
-        EXPECT_LT(F::GlavaItem, std::ranges::count(F::UserSveKupovineHats, '#')) << record;
+        EXPECT_TRUE(CloudRecords::isOwnedItems(F::UserSveKupovineHats, Wardrobe::Hats)) << record;
+        // The hat worn is none or one that is owned.
+        if (F::GlavaItem != Wardrobe::none) {
+            ASSERT_GE(F::GlavaItem, 0) << record;
+            ASSERT_LT(F::GlavaItem, Wardrobe::itemCount(Wardrobe::Hats)) << record;
+            EXPECT_TRUE(Wardrobe::parseOwned(F::UserSveKupovineHats, Wardrobe::itemCount(Wardrobe::Hats))[F::GlavaItem])
+                << record;
+        }
     }
 }
 

@@ -31,6 +31,65 @@ TEST(CloudRecords, AValueThatAnIntCannotHoldKeepsTheLocalOne) {
     }
 }
 
+TEST(CloudRecords, AWornItemIsTakenOnlyWhenTheRecordOwnsItAndTheShopHasIt) {
+    using F = FacebookManager;
+    StagesParser::svekupovineGlava = "0#0#0#1#";
+    StagesParser::glava = 3;
+    const std::string sixteenHats = "0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#1#";
+    const struct {
+        std::string hats;
+        json hat;
+        std::string ownedAfter;
+        int worn;
+    } cases[] = {
+        {"0#1#", 1, "0#1#", 1},
+        {"0#1#", -1, "0#1#", -1},
+        // A first sign-in's record wears item 0, which its player may never have bought.
+        {"0#1#", 0, "0#1#", 3},
+        {"1#1#1#1#1#1#1#1#1#1#1#1#1#1#1#", 14, "1#1#1#1#1#1#1#1#1#1#1#1#1#1#1#", 14},
+        // The shop has 15 hats: a record that owns more says something else, and the local ones stay.
+        {sixteenHats, 15, "0#0#0#1#", 3},
+        {sixteenHats, 3, "0#0#0#1#", 3},
+        {"1#1#", 17, "1#1#", 3},
+    };
+    for (const auto& [hats, hat, ownedAfter, worn] : cases) {
+        CloudRecords::readUser({{"UserSveKupovineHats", hats}, {"GlavaItems", hat}});
+        EXPECT_EQ(F::UserSveKupovineHats, ownedAfter) << hats << " " << hat;
+        EXPECT_EQ(F::GlavaItem, worn) << hats << " " << hat;
+    }
+    // A shirt is looked up among the shirts.
+    StagesParser::majica = 5;
+    CloudRecords::readUser({{"UserSveKupovineShirts", "0#0#1#"}, {"TeloItems", 2}, {"UserSveKupovineHats", "0#"}});
+    EXPECT_EQ(F::TeloItem, 2);
+    CloudRecords::readUser({{"UserSveKupovineShirts", "0#0#1#"}, {"TeloItems", 0}, {"UserSveKupovineHats", "1#"}});
+    EXPECT_EQ(F::TeloItem, 5);
+}
+
+TEST(CloudRecords, TheOwnLevelRecordTakesEachSoundLevelAndKeepsTheLocalRest) {
+    StagesParser::PointsPoNivoima.fill(5), StagesParser::StarsPoNivoima.fill(1);
+    StagesParser::maxLevel = 9;
+    StagesParser::bonusLevels = "1#0#-1#-1";
+    const auto own = [](const char* record) { return CloudRecords::readOwnLevels(json::parse(record)); };
+
+    // One star count of 4 costs only its own level; a shorter list leaves the levels past it.
+    const auto levels = own(R"({"LevelScore": [10, 20, 30], "NumOfStars": [3, 4, 2], "MaxLevel": 3,
+                                "BonusLevels": "0#0#0#0"})");
+    ASSERT_EQ(levels.scores.size(), levelCount);
+    EXPECT_EQ(std::vector(levels.scores.begin(), levels.scores.begin() + 4), (std::vector{10, 5, 30, 5}));
+    EXPECT_EQ(std::vector(levels.stars.begin(), levels.stars.begin() + 4), (std::vector{3, 1, 2, 1}));
+    EXPECT_EQ(levels.maxLevel, 3);
+    EXPECT_EQ(levels.bonusLevels, "0#0#0#0");
+
+    // A list longer than the levels, a highest level out of range and bonus states out of form are all kept.
+    const std::vector<int> tooMany(levelCount + 1, 2);
+    const auto odd = CloudRecords::readOwnLevels(
+        {{"LevelScore", tooMany}, {"NumOfStars", tooMany}, {"MaxLevel", levelCount + 1}, {"BonusLevels", "2#2"}});
+    EXPECT_EQ(odd.scores[0], 5);
+    EXPECT_EQ(odd.stars[0], 1);
+    EXPECT_EQ(odd.maxLevel, 9);
+    EXPECT_EQ(odd.bonusLevels, "1#0#-1#-1");
+}
+
 TEST(CloudRecords, ALevelRecordWithAnyUnsoundNumberIsNone) {
     const struct {
         const char* record;

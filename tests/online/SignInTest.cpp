@@ -6,7 +6,9 @@
 #include "online/FaultyServices.h"
 #include "online/Online.h"
 #include "progress/Progress.h"
+#include "shop/ShopManagerFull.h"
 #include "support/EngineTest.h"
+#include "ui/CheckInternetConnection.h"
 #include "ui/LanguageManager.h"
 #include "ui/Spinner.h"
 
@@ -106,7 +108,8 @@ TEST_F(OnlineTest, TheFirstSignInPaysOnceAndKeepsTheDevicesProgress) {
     ASSERT_TRUE(signedIn());
     EXPECT_EQ(StagesParser::currentMoney, 1500);
     EXPECT_EQ(own(userClass)["Coins"], 1500);
-    EXPECT_EQ(own(userClass)["GlavaItems"], 0);
+    // The new record wears nothing yet: the next upload takes the outfit up.
+    EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::ChangedLocally);
     EXPECT_EQ(own(levelsClass)["LevelScore"].size(), levelCount);
     EXPECT_EQ(own(levelsClass)["LevelScore"][0], 900);
     // The next start keeps this progress rather than taking the cloud's.
@@ -153,6 +156,67 @@ TEST_F(OnlineTest, AReturningPlayerTakesTheCloudCopyOnceTheValuesAreSound) {
     EXPECT_EQ(StagesParser::currentBananas, 9);
     EXPECT_TRUE(StagesParser::imaKosu);
     EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::InStep);
+}
+
+TEST_F(OnlineTest, ASecondDeviceWearsWhatTheFirstWore) {
+    StagesParser::svekupovineGlava = "0#1#", StagesParser::svekupovineMajica = "0#",
+    StagesParser::svekupovineLedja = "";
+    StagesParser::glava = 1, StagesParser::majica = StagesParser::ledja = -1;
+    signIn();
+    // The game is left from the menu, which uploads what changed.
+    Social::pushCloudCopy();
+    settle();
+
+    // The other device: nobody has played there yet.
+    Social::FacebookLogout();
+    EXPECT_EQ(StagesParser::glava, -1);
+    signIn();
+    ASSERT_TRUE(signedIn());
+    EXPECT_EQ(StagesParser::svekupovineGlava, "0#1#");
+    EXPECT_EQ((std::array{StagesParser::glava, StagesParser::majica, StagesParser::ledja}), (std::array{1, -1, -1}));
+    EXPECT_EQ(store().getString("AktivniItemi"), "1#-1#-1");
+}
+
+TEST_F(OnlineTest, TheRecordsKnowAsManyItemsAsTheWardrobeHolds) {
+    const Object* lists = ShopManagerFull::ShopObject->object().findBelow("3 Customize/Customize Tabovi");
+    ASSERT_TRUE(lists);
+    for (const auto& [list, category] :
+         {std::pair{"1Hats", Wardrobe::Hats}, {"2Shirts", Wardrobe::Shirts}, {"3BackPack", Wardrobe::Backpacks}})
+        EXPECT_EQ(lists->findBelow(list)->childCount(), Wardrobe::itemCount(category)) << list;
+}
+
+TEST_F(OnlineTest, AnUnsoundLevelOfThePlayersOwnRecordKeepsTheLocalOneAndTheSignInGoesOn) {
+    giveMiaACloudCopy();
+    json stars = own(levelsClass)["NumOfStars"];
+    stars[2] = 4;
+    cloud->inner.update(levelsClass, own(levelsClass)["objectId"].get<std::string>(), {{"NumOfStars", stars}});
+    cloud->inner.poll();
+    signIn();
+    ASSERT_TRUE(signedIn());
+    EXPECT_FALSE(findComponent<CheckInternetConnection>()->otvorenPopup);
+    EXPECT_EQ(StagesParser::currentMoney, 3000);
+    EXPECT_EQ(Progress::level(4).points, 1000);
+    EXPECT_EQ(Progress::level(1).stars, 3);
+    // The device had not played level 3.
+    EXPECT_EQ(Progress::level(2).stars, 0);
+    EXPECT_EQ(Progress::level(2).points, 0);
+}
+
+TEST_F(OnlineTest, TheLogOutWipesNothingThatChangedWhileItsUploadWasOnTheWay) {
+    giveMiaACloudCopy();
+    signIn();
+    bool loggedOut = false;
+    plan->seen = 0;
+    Social::FacebookObject->logOut([&](bool out) { loggedOut = out; });
+    // A reward video pays under the spinner once the player record is on its way: find and save the levels, find
+    // and save the player.
+    driver.runUntil([&] { return plan->seen == 4; }, 30);
+    Progress::addCoins(50);
+    Progress::markChanged();
+    settle();
+    EXPECT_TRUE(loggedOut);
+    EXPECT_EQ(own(userClass)["Coins"], 3050);
+    EXPECT_EQ(StagesParser::currentMoney, 0);
 }
 
 TEST_F(OnlineTest, TheDialogPagesThroughTheProfilesAndRefusesATakenName) {

@@ -46,16 +46,30 @@ bool playAndReport(const Driver::Options& options, Lines lines) {
     }
 }
 
+/// The data folder that `restart FOLDER` goes on with: one of that name in the script's first data folder.
+std::string nextDataFolder(const ScriptLine& restart, const std::string& first, const std::string& current) {
+    if (restart.words.size() == 1) return current;
+    const std::string& name = restart.words[1];
+    if (restart.words.size() > 2 || name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+        throw Error(fmt::format("line {}: restart takes at most the name of a folder", restart.number));
+    const std::filesystem::path folder = std::filesystem::path(first) / name;
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
 /// Class-wide fields outlive a game, so what comes before each `restart` runs in a process of its own.
-bool playWithRestarts(const Driver::Options& options, Lines lines) {
-    const auto restart = std::ranges::find(lines, std::vector<std::string>{"restart"}, &ScriptLine::words);
+bool playWithRestarts(const Driver::Options& options, Lines lines, const std::string& first) {
+    const auto restart =
+        std::ranges::find_if(lines, [](const ScriptLine& line) { return line.words.front() == "restart"; });
     if (restart == lines.end()) return playAndReport(options, lines);
+    Driver::Options next = options;
+    next.dataFolder = nextDataFolder(*restart, first, options.dataFolder);
     const pid_t child = fork();
     if (child == 0) std::exit(playAndReport(options, {lines.begin(), restart}) ? 0 : 1);
     int status = 1;
     waitpid(child, &status, 0);
     if (WIFSIGNALED(status)) fmt::print(stderr, "marrowvale-drive: the game crashed before line {}\n", restart->number);
-    return status == 0 && playWithRestarts(options, {restart + 1, lines.end()});
+    return status == 0 && playWithRestarts(next, {restart + 1, lines.end()}, first);
 }
 
 std::string readScript(const std::string& file) {
@@ -89,7 +103,7 @@ int main(int argc, char** argv) try {
         options.dataFolder = std::filesystem::temp_directory_path() / "marrowvale-XXXXXX";
         if (!mkdtemp(options.dataFolder.data())) throw Error("cannot make a temporary data folder");
     }
-    const bool succeeded = playWithRestarts(options, script);
+    const bool succeeded = playWithRestarts(options, script, options.dataFolder);
     if (temporary) std::filesystem::remove_all(options.dataFolder);
     return succeeded ? 0 : 1;
 } catch (const std::exception& error) {
