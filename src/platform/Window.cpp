@@ -40,6 +40,15 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     }
 }
 
+std::optional<MouseButton> buttonOf(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return MouseButton::Left;
+        case SDL_BUTTON_RIGHT: return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+        default: return std::nullopt;
+    }
+}
+
 /// SDL's video subsystem, for as long as a window needs it.
 class Video {
 public:
@@ -130,10 +139,14 @@ struct Window::State {
     std::optional<Event> translate(const SDL_Event& event) {
         switch (event.type) {
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-                return mouseEvent(event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
-                                  event.button.x, event.button.y);
+            case SDL_MOUSEBUTTONUP: {
+                const auto button = buttonOf(event.button.button);
+                if (!button) return std::nullopt;
+                Event pressed = mouseEvent(event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                                           event.button.x, event.button.y);
+                pressed.button = *button;
+                return pressed;
+            }
             case SDL_MOUSEMOTION: return mouseEvent(Kind::PointerMove, event.motion.x, event.motion.y);
             case SDL_MOUSEWHEEL: return Event{.kind = Kind::Wheel, .y = event.wheel.preciseY};
             case SDL_FINGERDOWN: return fingerEvent(Kind::PointerDown, event.tfinger);

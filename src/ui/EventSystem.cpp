@@ -159,9 +159,10 @@ bool InputModule::sendMoveEventToSelectedObject(Vec2 move, float time) {
         consecutiveMoves = 0;
         return false;
     }
+    // The first repeat waits longer; a turn, or a new press, only the repeat time.
     const bool similar = glm::dot(move, lastMoveVector) > 0;
     const float wait = similar && consecutiveMoves == 1 ? repeatDelay : 1 / inputActionsPerSecond;
-    if (similar && consecutiveMoves > 0 && time <= prevActionTime + wait) return false;
+    if (time <= prevActionTime + wait) return false;
 
     AxisEventData axis{directionOf(move)};
     if (axis.moveDir == MoveDirection::None) {

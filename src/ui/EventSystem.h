@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/input/Input.h"
 
 class InputModule;
 
 /// What an interface element hears of a pointer: the mouse, a finger, or a cursor moved by the keys.
 struct PointerEventData {
     Vec2 position{0}, delta{0}, pressPosition{0}, scrollDelta{0};
+    /// The mouse's button, or left for a finger and the cursor.
+    MouseButton button = MouseButton::Left;
     /// Clicks in a row, each within 0.3 s of the last on the same element.
     int clickCount = 0;
     float clickTime = -1;

@@ -1,5 +1,7 @@
 #include "ui/FlyMouseInputModule.h"
 
+#include <span>
+
 #include "engine/Engine.h"
 
 namespace {
@@ -70,7 +72,7 @@ Vec2 FlyMouseInputModule::rawMoveVector() const { return {axis(m_HorizontalAxis)
 
 void FlyMouseInputModule::ActivateModule() {
     if (!hasFocus()) return;
-    lastMoustPosition = currentMousePosition = input().pointer;
+    lastMoustPosition = currentMousePosition = input().mouse;
     EventSystem& events = eventSystem();
     events.SetSelectedGameObject(events.currentSelectedGameObject() ? events.currentSelectedGameObject()
                                                                     : events.firstSelectedGameObject());
@@ -81,7 +83,7 @@ void FlyMouseInputModule::DeactivateModule() { clearSelection(); }
 void FlyMouseInputModule::UpdateModule() {
     if (hasFocus()) {
         lastMoustPosition = currentMousePosition;
-        currentMousePosition = input().pointer;
+        currentMousePosition = input().mouse;
         return;
     }
     if (currentInputPointerEvent && currentInputPointerEvent->pointerDrag && currentInputPointerEvent->dragging)
@@ -104,8 +106,11 @@ void FlyMouseInputModule::Process() {
 }
 
 bool FlyMouseInputModule::processTouches() {
-    const auto& touches = input().touches;
-    for (const Touch& touch : touches) {
+    bool any = false;
+    for (const Touch& touch : input().touches) {
+        // The mouse has its own part, and the wheel's two made-up fingers are no one's.
+        if (touch.id <= 0) continue;
+        any = true;
         PointerEventData& event = touchEvents[touch.id];
         event.position = touch.position;
         event.delta = touch.delta;
@@ -124,7 +129,7 @@ bool FlyMouseInputModule::processTouches() {
         processMove(event);
         processDrag(event);
     }
-    return !touches.empty();
+    return any;
 }
 
 void FlyMouseInputModule::processFlyMouse() {
@@ -149,15 +154,36 @@ void FlyMouseInputModule::processFlyMouse() {
 }
 
 void FlyMouseInputModule::processMouse() {
-    PointerEventData& event = mouseEventData;
-    event.delta = currentMousePosition - lastMoustPosition;
-    event.position = currentMousePosition;
-    event.current = eventSystem().raycast(event.position);
-    currentFocusedObject = event.current;
-    processMove(event);
+    Object* hit = eventSystem().raycast(currentMousePosition);
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        PointerEventData& event = mouseEventData.at(static_cast<std::size_t>(button));
+        event.button = button;
+        event.position = currentMousePosition;
+        event.delta = currentMousePosition - lastMoustPosition;
+        event.scrollDelta = Vec2(0);
+        event.current = hit;
+    }
+    PointerEventData& left = mouseEventData[0];
+    currentFocusedObject = left.current;
+    processMouseButton(left);
+    processMove(left);
+    processDrag(left);
+    for (PointerEventData& other : std::span(mouseEventData).subspan(1)) {
+        processMouseButton(other);
+        processDrag(other);
+    }
     if (input().wheel != 0) {
-        event.scrollDelta = {0, input().wheel};
-        ExecuteEvents::executeHierarchy<ScrollHandler>(event.current.get(),
-                                                       [&](ScrollHandler& h) { h.onScroll(event); });
+        left.scrollDelta = {0, input().wheel};
+        ExecuteEvents::executeHierarchy<ScrollHandler>(left.current.get(), [&](ScrollHandler& h) { h.onScroll(left); });
+    }
+}
+
+void FlyMouseInputModule::processMouseButton(PointerEventData& event) {
+    if (input().mouseDown(event.button)) {
+        press(event);
+        currentInputPointerEvent = &event;
+    } else if (input().mouseUp(event.button)) {
+        release(event);
+        currentInputPointerEvent = &event;
     }
 }

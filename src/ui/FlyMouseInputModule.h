@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -33,7 +34,8 @@ private:
 };
 
 /// An input module with a third pointer beside touch and the mouse: the virtual cursor, moved by the navigation axes
-/// and clicked with "Submit".
+/// and clicked with "Submit". The mouse is not a touch here: in the standard mode its three buttons press, click and
+/// drag, and in the cursor's mode it is the cursor.
 class FlyMouseInputModule : public InputModule {
 public:
     enum class MouseType { StandardMouse, FlyMouse };
@@ -64,10 +66,14 @@ private:
     bool processTouches();
     void processFlyMouse();
     void processMouse();
+    /// A press or release of one of the mouse's buttons in this frame.
+    void processMouseButton(PointerEventData& event);
 
     Vec2 lastMoustPosition{0}, currentMousePosition{0};
     PointerEventData* currentInputPointerEvent = nullptr;
     Ref<Object> currentFocusedObject;
-    PointerEventData flyMouseEventData, mouseEventData;
+    PointerEventData flyMouseEventData;
+    /// The left, right and middle buttons.
+    std::array<PointerEventData, 3> mouseEventData;
     std::map<int, PointerEventData> touchEvents;
 };

@@ -1,6 +1,7 @@
 #include "ui/LanguageManager.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/Engine.h"
 #include "engine/scene/Resources.h"
@@ -127,6 +128,7 @@ void LanguageManager::RefreshTexts() {
     // The code may come from a damaged save or a cloud profile, and is about to become part of a path.
     if (std::ranges::find(languageCodes, chosenLanguage) == languageCodes.end()) chosenLanguage = defaultLanguage;
     readTexts(Resources::text("xmls/inGameText/Language" + chosenLanguage));
+    readStandInTexts(Resources::text("xmls/inGameText/StandIns" + chosenLanguage));
 }
 
 std::string LanguageManager::fillIn(std::string text, std::string_view value) {
@@ -136,7 +138,7 @@ std::string LanguageManager::fillIn(std::string text, std::string_view value) {
 
 void LanguageManager::readTexts(const Element& root) {
     // clang-format off
-    static constexpr std::array<std::string*, 106> byPosition = {
+    static constexpr std::array<std::string*, 84> byPosition = {
         &Collect, &LogIn, &Free, &Coins, &Music,
         &Sound, &Language, &Settings, &ResetProgress, &ResetTutorials,
         &LogOut, &Leaderboard, &InviteAndEarn, &InviteFriendsAndEarn, &FreeCoins,
@@ -153,18 +155,46 @@ void LanguageManager::readTexts(const Element& root) {
         &Ok, &Reward, &DailyReward, &Day, &Play,
         &Marrowvale, &SavannaIsland, &JungleIsland, &TempleIsland, &VolcanoIsland,
         &Completed, &Share, &FollowUsOnFacebook, &LoadingTip1, &LoadingTip2,
-        &LoadingTip3, nullptr, nullptr, &FrozenIsland, &SignInHere,
-        &ProfilesStayHere, &NoProfilesYet, &NewProfile, &YourName, &NameTaken,
-        &NameNeeded, &InviteFriends, &InviteToPlay, &NobodyToInvite, &PostGoesHere,
-        &OnlyOnThisComputer, &YouLikeThePage, &AdNotice, &AdBannerNotice, &Advertisement,
-        &AdVideoHeadline, &AdPromoHeadline, &PretendVideo, &PretendAd, &RewardIn,
-        &ClosesIn,
+        &LoadingTip3, nullptr, nullptr, &FrozenIsland,
     };
     // clang-format on
 
     logDebug(fmt::format("Ukupno ima {} xml elemenata", root.children.size()));
+    // Whatever follows the last position is not this reader's.
     for (std::size_t position = 0; position < byPosition.size(); ++position) {
         if (position == root.children.size()) root.fail(fmt::format("a language has {} texts", byPosition.size()));
-        if (std::string* field = byPosition[position]) *field = root.children[position].text;
+        if (std::string* field = byPosition[position]) *field = root.children[position].content;
+    }
+}
+
+void LanguageManager::readStandInTexts(const Element& root) {
+    static const std::map<std::string, std::string*, std::less<>> byName = {
+        {"SignInHere", &SignInHere},
+        {"ProfilesStayHere", &ProfilesStayHere},
+        {"NoProfilesYet", &NoProfilesYet},
+        {"NewProfile", &NewProfile},
+        {"YourName", &YourName},
+        {"NameTaken", &NameTaken},
+        {"NameNeeded", &NameNeeded},
+        {"InviteFriends", &InviteFriends},
+        {"InviteToPlay", &InviteToPlay},
+        {"NobodyToInvite", &NobodyToInvite},
+        {"PostGoesHere", &PostGoesHere},
+        {"OnlyOnThisComputer", &OnlyOnThisComputer},
+        {"YouLikeThePage", &YouLikeThePage},
+        {"AdNotice", &AdNotice},
+        {"AdBannerNotice", &AdBannerNotice},
+        {"Advertisement", &Advertisement},
+        {"AdVideoHeadline", &AdVideoHeadline},
+        {"AdPromoHeadline", &AdPromoHeadline},
+        {"PretendVideo", &PretendVideo},
+        {"PretendAd", &PretendAd},
+        {"RewardIn", &RewardIn},
+        {"ClosesIn", &ClosesIn},
+    };
+    for (const Element& text : root.children) {
+        const auto field = byName.find(text.name);
+        if (field == byName.end()) text.fail(fmt::format("there is no text <{}>", text.name));
+        *field->second = text.content;
     }
 }

@@ -20,8 +20,12 @@ public:
     /// Loads the texts of `chosenLanguage`, which first becomes English if it is no known code.
     /// Throws when the resource is missing, not well formed or too short.
     static void RefreshTexts();
-    /// Takes the texts from the children of `root`, by position. With too few it takes those there are, and throws.
+    /// Takes the texts from the first 84 children of `root`, by position, and leaves any others. With too few it takes
+    /// those there are, and throws.
     static void readTexts(const Element& root);
+    /// Takes the texts of this computer's sign-in, friends' dialogs and pretend ads from the children of `root`, by
+    /// name; one that is not there keeps its text. Throws at a name that is no such text.
+    static void readStandInTexts(const Element& root);
 
     // Earlier ways of fitting a text, which `TextMeshEffects` has replaced.
 
@@ -54,8 +58,8 @@ public:
     /// The six islands. The first is also the game's short title.
     static std::string Marrowvale, SavannaIsland, JungleIsland, TempleIsland, VolcanoIsland, FrozenIsland;
 
-    /// The dialogs of this computer's social network. In `InviteToPlay` and `YouLikeThePage` "{}" stands for the
-    /// reward and the page.
+    /// The dialogs of this computer's social network, from a file of their own beside the language's. In `InviteToPlay`
+    /// and `YouLikeThePage` "{}" stands for the reward and the page.
     static std::string SignInHere, ProfilesStayHere, NoProfilesYet, NewProfile, YourName, NameTaken, NameNeeded,
         InviteFriends, InviteToPlay, NobodyToInvite, PostGoesHere, OnlyOnThisComputer, YouLikeThePage;
 

@@ -1,8 +1,6 @@
 #include "ui/Loading.h"
 
-#include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
@@ -36,34 +34,6 @@ Tip takeRandomTip() {
     texts.erase(texts.begin() + position);
     pictures.erase(pictures.begin() + position);
     return tip;
-}
-
-/// The pictures that are set in a world. The others, of power-ups, a map, the clouds and the wardrobe, are in none.
-struct SetIn {
-    int picture, world;
-};
-constexpr SetIn picturesInWorlds[] = {{1, 0}, {8, 0},  {2, 1}, {11, 1}, {13, 1}, {4, 2}, {14, 2},
-                                      {6, 3}, {15, 3}, {7, 4}, {16, 4}, {9, 5},  {17, 5}};
-
-/// The world of the run or map that the loading screen leads to, if it leads to one.
-std::optional<int> destinationWorld() {
-    const int scene = StagesParser::nivoZaUcitavanje;
-    if (StagesParser::bonusLevel) return std::nullopt;
-    if (scene >= SceneIndex::run(0) && scene < SceneIndex::run(worldCount)) return scene - SceneIndex::run(0);
-    if (scene >= SceneIndex::islandMap(0) && scene < SceneIndex::islandMap(worldCount))
-        return scene - SceneIndex::islandMap(0);
-    return std::nullopt;
-}
-
-/// A tip keeps its words, but a picture set in another world gives way to one of the world ahead.
-int pictureFor(int picture) {
-    const std::optional<int> world = destinationWorld();
-    const auto setIn = std::ranges::find(picturesInWorlds, picture, &SetIn::picture);
-    if (!world || setIn == std::end(picturesInWorlds) || setIn->world == *world) return picture;
-    std::vector<int> own;
-    for (const SetIn& each : picturesInWorlds)
-        if (each.world == *world) own.push_back(each.picture);
-    return own.at(decorRandom().range(0, static_cast<int>(own.size())));
 }
 
 Tip nextTip() {
@@ -120,7 +90,7 @@ void Loading::showTip() {
     const Tip tip = nextTip();
     setLabel(panel, "Loading Text", LanguageManager::Loading, Fit::Off);
     setLabel(panel, "Tip Text", tip.text, Fit::Shrink);
-    Prefab{fmt::format("LoadingBackground/BgP{}", pictureFor(tip.picture))}.instantiate(&panel.at("Loading Tip BG"));
+    Prefab{fmt::format("LoadingBackground/BgP{}", tip.picture)}.instantiate(&panel.at("Loading Tip BG"));
 }
 
 Routine Loading::LoadNextLevel() {

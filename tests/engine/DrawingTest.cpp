@@ -238,7 +238,8 @@ TEST_F(DrawingTest, AFaceKeptToSomeLettersLeavesTheRestToTheNext) {
 
 TEST_F(DrawingTest, EveryTranslatedCharacterHasAGlyph) {
     for (const std::string_view code : languageCodes)
-        for (const char* file : {"xmls/inGameText/Language", "xmls/Shop/Shop", "LoadingBackground/Loading"})
+        for (const char* file :
+             {"xmls/inGameText/Language", "xmls/inGameText/StandIns", "xmls/Shop/Shop", "LoadingBackground/Loading"})
             for (const std::string& line : split(Resources::load(fmt::format("text/{}{}.xml", file, code)), '\n'))
                 EXPECT_TRUE(TextMesh::covers(line, "ARIBLK")) << line;
     EXPECT_TRUE(TextMesh::covers(Resources::load("text/Missions.xml"), "ARIBLK"));

@@ -29,6 +29,27 @@ TEST_F(InputTest, OnlyTheFirstTouchDrivesThePointer) {
     EXPECT_TRUE(input().pointerHeld && !input().pointerUp);
 }
 
+TEST_F(InputTest, TheOtherMouseButtonsAreNoTouchesAndLetGoWithTheFocus) {
+    using Kind = platform::Event::Kind;
+    driver.move({50, 60});
+    driver.send({.kind = Kind::PointerDown, .button = MouseButton::Right, .x = 70, .y = 80});
+    driver.send({.kind = Kind::PointerUp, .button = MouseButton::Right, .x = 70, .y = 80});
+    step();
+    EXPECT_TRUE(input().mouseDown(MouseButton::Right) && input().mouseHeld(MouseButton::Right));
+    EXPECT_TRUE(input().touches.empty() && !input().pointerDown);
+    EXPECT_EQ(input().pointer, Vec2(50, 60));
+    EXPECT_EQ(input().mouse, Vec2(70, 80));
+    step();
+    EXPECT_TRUE(input().mouseUp(MouseButton::Right) && !input().mouseHeld(MouseButton::Right));
+
+    driver.send({.kind = Kind::PointerDown, .button = MouseButton::Middle});
+    driver.press({10, 10});
+    step();
+    EXPECT_TRUE(input().mouseDown(MouseButton::Middle) && input().mouseDown(MouseButton::Left) && input().pointerDown);
+    script("pause\nresume");
+    EXPECT_TRUE(input().mouseUp(MouseButton::Middle) && input().mouseUp(MouseButton::Left) && input().pointerUp);
+}
+
 TEST_F(InputTest, TheWheelIsAPinchThatEnds) {
     driver.send({.kind = platform::Event::Kind::Wheel, .y = 1});
     step(2);

@@ -1,17 +1,43 @@
+#include <array>
+
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 #include "ui/FlyMouseInputModule.h"
 
 namespace {
 
-/// Notes the moves and clicks that reach it.
-class Recorder : public Component, public MoveHandler, public PointerClickHandler, public SelectionHandler {
+/// Notes the moves, clicks and the rest of a pointer's doings that reach it.
+class Recorder : public Component,
+                 public MoveHandler,
+                 public PointerDownHandler,
+                 public PointerUpHandler,
+                 public PointerClickHandler,
+                 public DragHandler,
+                 public SelectionHandler {
 public:
     void onMove(AxisEventData& event) override { moves.push_back({Time::real(), event.moveDir}); }
-    void onPointerClick(const PointerEventData& event) override { clicks.push_back(event.clickCount); }
+    void onPointerDown(PointerEventData& event) override { note("down", event); }
+    void onPointerUp(PointerEventData& event) override { note("up", event); }
+    void onPointerClick(const PointerEventData& event) override {
+        clicks.push_back(event.clickCount);
+        note("click", event);
+    }
+    void onInitializePotentialDrag(PointerEventData& event) override { note("may drag", event); }
+    void onDrag(PointerEventData& event) override {
+        if (doings.empty() || !doings.back().starts_with("drag")) note("drag", event);
+    }
+    void onEndDrag(PointerEventData& event) override { note("end drag", event); }
 
     std::vector<std::pair<float, MoveDirection>> moves;
     std::vector<int> clicks;
+    /// What each button did, a drag noted once however many frames it lasts.
+    std::vector<std::string> doings;
+
+private:
+    void note(const char* what, const PointerEventData& event) {
+        constexpr const char* buttonNames[] = {"left", "right", "middle"};
+        doings.push_back(fmt::format("{} {}", what, buttonNames[static_cast<int>(event.button)]));
+    }
 };
 
 class FlyMouseTest : public EngineTest {
@@ -26,7 +52,8 @@ protected:
                    <object name="Cursor"/>
                    <object name="Target"><BoxCollider size="4 4"/><Recorder/></object>
                  </object>)");
-        step();
+        // Well past the start of the clock, which counts as the time of a last move.
+        step(Time::framesPerSecond);
     }
 
     void hold(Key key, bool down) {
@@ -39,7 +66,16 @@ protected:
         hold(Key::Enter, false);
         step();
     }
+    /// A mouse button, down or up over the middle of the screen, where the target is.
+    void mouse(MouseButton button, bool down) {
+        driver.send({.kind = down ? platform::Event::Kind::PointerDown : platform::Event::Kind::PointerUp,
+                     .button = button,
+                     .x = middle().x,
+                     .y = middle().y});
+    }
+    static Vec2 middle() { return Vec2(Screen::width(), Screen::height()) / 2.f; }
     Recorder& target() { return driver.object("Interface/Target").get<Recorder>(); }
+    FlyMouseInputModule& module() { return driver.object("Interface").get<FlyMouseInputModule>(); }
     FlyMouse& cursor() { return *FlyMouse::Instance(); }
 
     /// The seconds between the moves, rounded to frames.
@@ -60,17 +96,34 @@ TEST_F(FlyMouseTest, AHeldKeyMovesOnceThenAfterTheDelayThenAtTheRepeatRate) {
     // Moves come in the first frame after the wait has passed.
     EXPECT_EQ(framesBetweenMoves(), (std::vector<int>{31, 7, 7, 7, 7}));
     EXPECT_EQ(target().moves.front().second, MoveDirection::Right);
+}
 
-    target().moves.clear();
-    hold(Key::Right, true);
-    step();
-    hold(Key::Right, false);
-    hold(Key::Left, true);
-    step(7);
-    hold(Key::Left, false);
-    step();
-    ASSERT_EQ(target().moves.size(), 2u) << "letting go starts again, and a turn waits only the repeat time";
-    EXPECT_EQ(target().moves.back().second, MoveDirection::Left);
+TEST_F(FlyMouseTest, ATurnOrANewPressWaitsTheRepeatTimeSinceTheLastMove) {
+    // The repeat time is six frames: the move comes in the sixth or the seventh, as the clock's rounding falls.
+    const struct {
+        Key second;
+        int framesLetGo;
+        bool waits;
+    } cases[] = {{Key::Left, 0, true}, {Key::Right, 2, true}, {Key::Left, 3, true}, {Key::Right, 20, false}};
+    for (const auto& [second, framesLetGo, waits] : cases) {
+        SCOPED_TRACE(framesLetGo);
+        target().moves.clear();
+        hold(Key::Right, true);
+        step();
+        hold(Key::Right, false);
+        step(framesLetGo);
+        hold(second, true);
+        step(Time::framesPerSecond / 4);
+        hold(second, false);
+        step(Time::framesPerSecond);
+        ASSERT_EQ(target().moves.size(), 2u);
+        const int frames = framesBetweenMoves().at(0);
+        if (waits)
+            EXPECT_TRUE(frames == 6 || frames == 7) << frames;
+        else
+            EXPECT_EQ(frames, framesLetGo + 1);
+        EXPECT_EQ(target().moves.back().second, second == Key::Left ? MoveDirection::Left : MoveDirection::Right);
+    }
 }
 
 TEST_F(FlyMouseTest, TheCursorStaysInItsAreaAndReportsScreenPixels) {
@@ -91,13 +144,49 @@ TEST_F(FlyMouseTest, SubmitClicksWhatIsUnderTheCursorAndCountsQuickClicks) {
 
 TEST_F(FlyMouseTest, ATouchTakesTheFrameFromTheCursor) {
     cursor().UpdateMousePosition(960, 540);
-    driver.press({10, 10});
+    constexpr int finger = 1;
+    driver.press({10, 10}, finger);
     hold(Key::Enter, true);
     step();
     hold(Key::Enter, false);
-    driver.release();
+    driver.release(finger);
     step();
     EXPECT_TRUE(target().clicks.empty());
+}
+
+TEST_F(FlyMouseTest, InTheStandardModeEachMouseButtonPressesClicksAndDrags) {
+    // In the cursor's mode the mouse is the cursor, and its buttons press nothing.
+    mouse(MouseButton::Left, true);
+    step();
+    mouse(MouseButton::Left, false);
+    step();
+    EXPECT_TRUE(target().doings.empty());
+
+    module().mouseType = FlyMouseInputModule::MouseType::StandardMouse;
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        const std::string name = std::array{"left", "right", "middle"}[static_cast<int>(button)];
+        target().doings.clear();
+        mouse(button, true);
+        step();
+        mouse(button, false);
+        step();
+        EXPECT_EQ(target().doings,
+                  (std::vector<std::string>{"down " + name, "may drag " + name, "up " + name, "click " + name}));
+        EXPECT_EQ(module().focusedObject(), &driver.object("Interface/Target"));
+
+        target().doings.clear();
+        mouse(button, true);
+        step();
+        driver.move(middle() + Vec2(30, 0));
+        step(3);
+        driver.send(
+            {.kind = platform::Event::Kind::PointerUp, .button = button, .x = middle().x + 30, .y = middle().y});
+        step();
+        EXPECT_EQ(target().doings, (std::vector<std::string>{"down " + name, "may drag " + name, "drag " + name,
+                                                             "up " + name, "end drag " + name}));
+        driver.move(middle());
+        step();
+    }
 }
 
 }  // namespace

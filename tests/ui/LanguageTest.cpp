@@ -35,12 +35,13 @@ TEST_F(Language, WakesInTheStoredLanguage) {
     EXPECT_EQ(LanguageManager::chosenLanguage, "_de");
     EXPECT_EQ(LanguageManager::Play, "Spielen");
     EXPECT_EQ(LanguageManager::FrozenIsland, "Eisinsel");
+    EXPECT_EQ(LanguageManager::SignInHere, "Auf diesem Computer anmelden");
     EXPECT_EQ(split(LanguageManager::TutorialTapJump, '\n').size(), 2u);
 }
 
 TEST_F(Language, UnknownStoredCodeIsEnglish) {
     for (const char* code : {"", "_jp", "de", "_de/../Language_fr"}) {
-        LanguageManager::readTexts(numbered(106));
+        LanguageManager::readTexts(numbered(84));
         store().setString("choosenLanguage", code);
         wake();
         EXPECT_EQ(LanguageManager::chosenLanguage, "_en") << code;
@@ -54,22 +55,50 @@ TEST_F(Language, TextsAreReadByPositionAsFarAsTheyGo) {
     EXPECT_EQ(LanguageManager::LoadingTip3, "80");
     EXPECT_EQ(LanguageManager::FrozenIsland, "Frozen Island");
 
-    LanguageManager::readTexts(numbered(109));
-    EXPECT_EQ(LanguageManager::FrozenIsland, "83");
-    EXPECT_EQ(LanguageManager::YouLikeThePage, "96");
-    EXPECT_EQ(LanguageManager::ClosesIn, "105");
+    // Positions 81 and 82 are nobody's, and whatever follows 83 is left alone.
+    for (const int count : {84, 106, 120}) {
+        LanguageManager::readTexts(numbered(count));
+        EXPECT_EQ(LanguageManager::LoadingTip3, "80") << count;
+        EXPECT_EQ(LanguageManager::FrozenIsland, "83") << count;
+        EXPECT_EQ(LanguageManager::SignInHere, "Sign in on this computer") << count;
+        EXPECT_EQ(LanguageManager::ClosesIn, "Closes by itself in {} s") << count;
+    }
+}
+
+TEST_F(Language, ATextIsAllTheTextInsideItsElement) {
+    std::string xml = "<Language>";
+    for (int position = 0; position < 84; ++position)
+        xml += position == 7    ? "<Settings>Opt<b>ion</b>en</Settings>"
+               : position == 56 ? "<TutorialTapJump><i>1-TAP</i> to JUMP\n<![CDATA[2-TAP & HOLD]]></TutorialTapJump>"
+                                : "<same/>";
+    LanguageManager::readTexts(Element::parse(xml + "</Language>", "nested.xml"));
+    EXPECT_EQ(LanguageManager::Settings, "Optionen");
+    EXPECT_EQ(LanguageManager::TutorialTapJump, "1-TAP to JUMP\n2-TAP & HOLD");
+    EXPECT_EQ(LanguageManager::Collect, "");
+}
+
+TEST_F(Language, TheStandInTextsAreReadByName) {
+    LanguageManager::readStandInTexts(
+        Element::parse("<any><ClosesIn>Zu in {} s</ClosesIn><SignInHere>An<b>melden</b></SignInHere></any>", "s.xml"));
+    EXPECT_EQ(LanguageManager::ClosesIn, "Zu in {} s");
+    EXPECT_EQ(LanguageManager::SignInHere, "Anmelden");
+    EXPECT_EQ(LanguageManager::RewardIn, "Reward in {} s · closing now gives nothing");
+    EXPECT_THROW(LanguageManager::readStandInTexts(Element::parse("<any><Signin>x</Signin></any>", "s.xml")), Error);
 }
 
 TEST_F(Language, EveryTranslationHasTheEnglishTextsInTheirOrder) {
-    const auto english = entries("xmls/inGameText/Language", "_en");
-    for (const std::string_view code : languageCodes) {
-        const auto texts = entries("xmls/inGameText/Language", code);
-        ASSERT_EQ(texts.size(), english.size()) << code;
-        for (std::size_t position = 0; position < texts.size(); ++position) {
-            EXPECT_EQ(texts[position].name, english[position].name) << code;
-            EXPECT_EQ(texts[position].text.empty(), english[position].text.empty()) << code << ' ' << position;
+    for (const char* resource : {"xmls/inGameText/Language", "xmls/inGameText/StandIns"}) {
+        const auto english = entries(resource, "_en");
+        for (const std::string_view code : languageCodes) {
+            const auto texts = entries(resource, code);
+            ASSERT_EQ(texts.size(), english.size()) << resource << code;
+            for (std::size_t position = 0; position < texts.size(); ++position) {
+                EXPECT_EQ(texts[position].name, english[position].name) << code;
+                EXPECT_EQ(texts[position].content.empty(), english[position].content.empty()) << code << position;
+            }
         }
     }
+    EXPECT_EQ(entries("xmls/inGameText/Language", "_en").size(), 84u);
 }
 
 TEST_F(Language, EveryLanguageHasItsTipsAndCatalogue) {

@@ -1,3 +1,6 @@
+#include <fmt/ranges.h>
+
+#include <map>
 #include <set>
 
 #include "../progress/ProgressTest.h"
@@ -6,6 +9,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
 #include "ui/Doors.h"
 #include "ui/LanguageCodes.h"
 #include "ui/LanguageManager.h"
@@ -31,15 +35,6 @@ protected:
     void showLoadingScreen() {
         if (Loading::Instance()) Loading::Instance()->object().destroy();
         driver.openScene("Loading");
-    }
-    /// The pictures of as many loading screens as there are tips.
-    std::set<std::string> picturesOfEveryTip() {
-        std::set<std::string> shown;
-        for (int screen = 0; screen < 22; ++screen) {
-            showLoadingScreen();
-            shown.insert(sceneObject("Loading Tip BG/Picture").get<SpriteRenderer>().sprite.name());
-        }
-        return shown;
     }
 };
 
@@ -114,25 +109,27 @@ TEST_F(LoadingTest, EveryTipOfEveryLanguageIsShownOnceAndFitsThePanel) {
     }
 }
 
-// On the way to a run or map of a world, every tip is shown over a picture of that world, or of no world at all.
-TEST_F(LoadingTest, ThePicturesOnTheWayToAWorldAreSetInIt) {
+// Wherever the doors lead, a tip is shown over the picture that its line of the tips names.
+TEST_F(LoadingTest, EveryTipShowsItsOwnPicture) {
     boot();
-    const std::set<std::string> ofNoWorld{"tip3/picture", "tip5/picture", "tip10/picture", "tip12/picture"};
-    const std::set<std::string> ofWorld[] = {
-        {"tip1/picture", "tip8/picture"},  {"tip2/picture", "tip11/picture", "tip13/picture"},
-        {"tip4/picture", "tip14/picture"}, {"tip6/picture", "tip15/picture"},
-        {"tip7/picture", "tip16/picture"}, {"tip9/picture", "tip17/picture"}};
-    for (int world = 0; world < worldCount; ++world) {
-        SCOPED_TRACE(world);
-        StagesParser::nivoZaUcitavanje = world % 2 ? SceneIndex::run(world) : SceneIndex::islandMap(world);
-        const std::set<std::string> shown = picturesOfEveryTip();
-        for (const std::string& picture : shown)
-            EXPECT_TRUE(ofWorld[world].contains(picture) || ofNoWorld.contains(picture)) << picture;
-        EXPECT_TRUE(std::ranges::any_of(shown, [&](const auto& picture) { return ofWorld[world].contains(picture); }));
+    // The panel breaks a tip into rows where it likes.
+    const auto plain = [](std::string_view text) { return fmt::format("{}", fmt::join(words(text), " ")); };
+    std::map<std::string, std::string> pictureOf;
+    for (const Element& tip : Resources::text("LoadingBackground/Loading_en").children)
+        pictureOf[plain(tip.text)] = fmt::format("tip{}/picture", tip.required("redniBroj"));
+    ASSERT_EQ(pictureOf.size(), 22u);
+    std::set<std::string> everyPicture;
+    for (const int target : {SceneIndex::run(1), SceneIndex::islandMap(3), SceneIndex::run(5), SceneIndex::mainMenu}) {
+        SCOPED_TRACE(target);
+        StagesParser::nivoZaUcitavanje = target;
+        for (int screen = 0; screen < 22; ++screen) {
+            showLoadingScreen();
+            const std::string picture = sceneObject("Loading Tip BG/Picture").get<SpriteRenderer>().sprite.name();
+            EXPECT_EQ(picture, pictureOf[plain(textOf("Tip Text"))]) << textOf("Tip Text");
+            everyPicture.insert(picture);
+        }
     }
-    // The main menu keeps every tip's own picture.
-    StagesParser::nivoZaUcitavanje = SceneIndex::mainMenu;
-    EXPECT_EQ(picturesOfEveryTip().size(), 12u);
+    EXPECT_EQ(everyPicture.size(), 17u) << "every picture belongs to a tip";
 }
 
 TEST_F(LoadingTest, AFixedTipIsShownOnceAndSparesTheOthers) {

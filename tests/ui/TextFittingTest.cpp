@@ -189,7 +189,8 @@ TEST_F(TextFitting, EveryCharacterOfEveryTextHasAGlyph) {
     ASSERT_FALSE(TextMesh::covers("\U00013000"));
     for (const std::string_view language : languageCodes) {
         std::vector<std::string> texts;
-        for (const char* file : {"xmls/inGameText/Language", "LoadingBackground/Loading", "xmls/Shop/Shop"})
+        for (const char* file :
+             {"xmls/inGameText/Language", "xmls/inGameText/StandIns", "LoadingBackground/Loading", "xmls/Shop/Shop"})
             gatherTexts(Resources::text(file + std::string(language)), texts);
         gatherTexts(Resources::text("Missions"), texts);
         for (const std::string& text : texts)

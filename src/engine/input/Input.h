@@ -8,6 +8,7 @@
 #include "platform/Event.h"
 
 using platform::Key;
+using platform::MouseButton;
 
 struct Touch {
     enum class Phase { Began, Moved, Stationary, Ended };
@@ -29,13 +30,22 @@ struct InputState {
     float wheel = 0;
     /// Text typed in this frame while text entry is on.
     std::string typed;
+    /// Where the mouse is, which the pointer follows only while no finger is down.
+    Vec2 mouse{0};
 
     bool keyDown(Key key) const { return keysDown & bit(key); }
     bool keyHeld(Key key) const { return keysHeld & bit(key); }
     bool keyUp(Key key) const { return keysUp & bit(key); }
 
+    /// The mouse's buttons, as the keys.
+    bool mouseDown(MouseButton button) const { return buttonsDown & bit(button); }
+    bool mouseHeld(MouseButton button) const { return buttonsHeld & bit(button); }
+    bool mouseUp(MouseButton button) const { return buttonsUp & bit(button); }
+
     static std::uint32_t bit(Key key) { return 1u << static_cast<int>(key); }
+    static std::uint32_t bit(MouseButton button) { return 1u << static_cast<int>(button); }
     std::uint32_t keysDown = 0, keysHeld = 0, keysUp = 0;
+    std::uint32_t buttonsDown = 0, buttonsHeld = 0, buttonsUp = 0;
 };
 
 const InputState& input();

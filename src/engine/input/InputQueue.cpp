@@ -9,7 +9,7 @@ namespace {
 using Kind = platform::Event::Kind;
 using Phase = Touch::Phase;
 
-constexpr int pinchFinger = -1;
+constexpr int mousePointer = 0, pinchFinger = -1;
 /// As fractions of the screen's height: how far each finger starts from the pointer, and how far a notch moves it.
 constexpr float pinchReach = 0.3f, pinchPerNotch = 0.03f;
 constexpr float notchesPerFrame = 0.25f, mostNotches = 6;
@@ -28,6 +28,9 @@ void InputQueue::releaseAll() {
     events_.clear();
     for (const Touch& touch : state_.touches)
         if (touch.id != pinchFinger) push({.kind = Kind::PointerUp, .pointer = touch.id}, touch.position);
+    for (const MouseButton button : {MouseButton::Right, MouseButton::Middle})
+        if (state_.mouseHeld(button))
+            push({.kind = Kind::PointerUp, .pointer = mousePointer, .button = button}, state_.mouse);
     state_.keysHeld = 0;
 }
 
@@ -36,6 +39,7 @@ void InputQueue::beginFrame(Vec2 screenSize) {
     for (Touch& touch : state_.touches) touch = {touch.id, Phase::Stationary, touch.position};
     state_.pointerDown = state_.pointerUp = false;
     state_.keysDown = state_.keysUp = 0;
+    state_.buttonsDown = state_.buttonsUp = 0;
     state_.wheel = 0;
     state_.typed.clear();
 
@@ -44,7 +48,10 @@ void InputQueue::beginFrame(Vec2 screenSize) {
 
     // Fixed for the frame, so the tap that closes a dialog does not also reach the game.
     viewer_ = captures.empty() ? nullptr : captures.back();
-    if (!viewer_) idle_.pointer = state_.pointer;
+    if (!viewer_) {
+        idle_.pointer = state_.pointer;
+        idle_.mouse = state_.mouse;
+    }
 }
 
 bool InputQueue::apply(const platform::Event& event) {
@@ -68,8 +75,31 @@ bool InputQueue::apply(const platform::Event& event) {
             state_.wheel += event.y;
             notches_ = std::clamp(notches_ + event.y, -mostNotches, mostNotches);
             return true;
-        default: return applyPointer(event);
+        default:
+            if (event.pointer == mousePointer && event.button != MouseButton::Left) return applyButton(event);
+            return applyPointer(event) && (event.pointer != mousePointer || applyButton(event));
     }
+}
+
+bool InputQueue::applyButton(const platform::Event& event) {
+    const std::uint32_t button = InputState::bit(event.button);
+    const bool left = event.button == MouseButton::Left;
+    switch (event.kind) {
+        case Kind::PointerDown:
+            // The left button has waited with its touch already.
+            if (!left && (state_.buttonsDown | state_.buttonsUp) & button) return false;
+            state_.buttonsDown |= button & ~state_.buttonsHeld;
+            state_.buttonsHeld |= button;
+            break;
+        case Kind::PointerUp:
+            if (!left && state_.buttonsDown & button) return false;
+            state_.buttonsUp |= state_.buttonsHeld & button;
+            state_.buttonsHeld &= ~button;
+            break;
+        default: break;
+    }
+    state_.mouse = {event.x, event.y};
+    return true;
 }
 
 bool InputQueue::applyPointer(const platform::Event& event) {

@@ -24,6 +24,8 @@ private:
     /// False when the event must wait for the next frame.
     bool apply(const platform::Event& event);
     bool applyPointer(const platform::Event& event);
+    /// The mouse's buttons, after the pointer has taken the event.
+    bool applyButton(const platform::Event& event);
     void continuePinch(Vec2 screenSize);
 
     std::deque<platform::Event> events_;

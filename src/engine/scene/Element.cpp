@@ -33,8 +33,12 @@ public:
             if (element.find(attribute.name())) element.fail(fmt::format("\"{}\" is given twice", attribute.name()));
             element.attributes.push_back({attribute.name(), attribute.value()});
         }
-        for (const pugi::xml_node child : node.children())
-            if (child.type() == pugi::node_element) element.children.push_back(convert(child));
+        for (const pugi::xml_node child : node.children()) {
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) element.content += child.value();
+            if (child.type() != pugi::node_element) continue;
+            element.children.push_back(convert(child));
+            element.content += element.children.back().content;
+        }
         return element;
     }
 
@@ -56,7 +60,13 @@ Element Element::parse(std::string_view xml, std::string file) {
 }
 
 Element Element::bare(std::string elementName) const {
-    return {.name = std::move(elementName), .text = {}, .attributes = {}, .children = {}, .file = file, .line = line};
+    return {.name = std::move(elementName),
+            .text = {},
+            .content = {},
+            .attributes = {},
+            .children = {},
+            .file = file,
+            .line = line};
 }
 
 const std::string* Element::find(std::string_view attribute) const {

@@ -11,7 +11,9 @@ struct Element {
         std::string name, value;
     };
 
-    std::string name, text;
+    /// `text` is the first run of text directly inside; `content` is all the text inside, that of the children
+    /// included, with the markup removed.
+    std::string name, text, content;
     std::vector<Attribute> attributes;
     std::vector<Element> children;
     std::shared_ptr<const std::string> file;
