@@ -139,9 +139,19 @@ void AdManager::loadConfig() {
 
 void AdManager::InitManager() {
     InitSDKHelper();
-    EventManager::RegisterEvent("ShowBannerAd", [this](const CustomEventArgs& args) { onShowBannerAd(args); });
-    EventManager::RegisterEvent("ShowInterAd", [this](const CustomEventArgs& args) { onShowInterAd(args); });
-    EventManager::RegisterEvent("ShowRewardAd", [this](const CustomEventArgs& args) { onShowRewardAd(args); });
+    // The events stay as long as the manager: a button pressed after it has gone asks nobody.
+    const Ref<AdManager> self = this;
+    for (const auto& [name, handler] :
+         {std::pair{"ShowBannerAd", &AdManager::onShowBannerAd}, std::pair{"ShowInterAd", &AdManager::onShowInterAd},
+          std::pair{"ShowRewardAd", &AdManager::onShowRewardAd}})
+        listeners_.emplace_back(name, EventManager::RegisterEvent(name, [self, handler](const CustomEventArgs& args) {
+                                    if (self) (self.get()->*handler)(args);
+                                }));
+}
+
+void AdManager::onDestroy() {
+    for (const auto& [name, listener] : std::exchange(listeners_, {})) EventManager::RemoveEvent(name, listener);
+    if (instance == this) instance = nullptr;
 }
 
 template <class Helper>
