@@ -95,16 +95,31 @@ void LocalAds::settle() {
 
 bool LocalAds::fills(Format format, const std::function<void(int)>& failed) {
     std::unique_lock lock(stateMutex_);
-    const bool found = failing_ == 0 && (format == RewardAd || options_.fillEverything);
+    const bool found = failing_ == 0 && (format == RewardAd ? takeVideo() : options_.fillEverything);
     if (failing_ > 0) --failing_;
     lock.unlock();
     if (!found && failed) failed(noFill);
     return found;
 }
 
+bool LocalAds::takeVideo() {
+    if (options_.unlimitedVideos) return true;
+    // A clock set back forgets the videos of its future.
+    std::erase_if(videosFilled_, [this](std::int64_t filled) { return filled > clock_; });
+    while (!videosFilled_.empty() && clock_ - videosFilled_.front() >= rationSeconds) videosFilled_.pop_front();
+    if (std::ssize(videosFilled_) >= videosAnHour) return false;
+    videosFilled_.push_back(clock_);
+    return true;
+}
+
 void LocalAds::failNextLoads(int count) {
     const std::lock_guard lock(stateMutex_);
     failing_ = count;
+}
+
+void LocalAds::setClock(std::int64_t seconds) {
+    const std::lock_guard lock(stateMutex_);
+    clock_ = seconds;
 }
 
 bool LocalAds::isLoaded(int owner, Format format) const {

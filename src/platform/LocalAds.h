@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -31,8 +32,8 @@ struct AdOnScreen {
 
 /// Stands in for every ad network, the device's toasts, its asset files and the analytics service, so that the game is
 /// whole with no network. It answers calls at once, and calls back from a thread of its own, as the real ones do. It
-/// always has a reward video; banners and interstitials only when it is told to fill everything. Nobody is shown a
-/// real ad, and nothing leaves the machine.
+/// fills reward videos as a network does, ten in an hour at most; banners and interstitials only when it is told to
+/// fill everything. Nobody is shown a real ad, and nothing leaves the machine.
 class LocalAds final : public BridgeSide {
 public:
     struct Options {
@@ -40,6 +41,8 @@ public:
         std::function<std::optional<std::string>(const std::string& path)> readAsset{};
         /// Fills banners and interstitials too.
         bool fillEverything = false;
+        /// Fills every reward video asked for, with no ration.
+        bool unlimitedVideos = false;
         /// Pixels per density-independent pixel.
         float density = 2;
         /// The debug log, for the analytics events. Called on the caller's thread.
@@ -61,9 +64,15 @@ public:
     std::vector<std::string> takeToasts();
     /// The next `count` loads, of any kind, find no ad.
     void failNextLoads(int count);
+    /// The game's clock, in seconds, which the ration of reward videos runs on. From any thread.
+    void setClock(std::int64_t seconds);
 
     /// Error codes as the callbacks give them.
     static constexpr int noFill = 3, nothingLoaded = 1;
+    /// The reward videos that fill within any hour of the clock; a load past them finds none until the oldest is an
+    /// hour old.
+    static constexpr int videosAnHour = 10;
+    static constexpr std::int64_t rationSeconds = 3600;
 
 private:
     enum Format { BannerAd, InterAd, RewardAd };
@@ -112,6 +121,8 @@ private:
     bool isLoaded(int owner, Format format) const;
     /// Whether an ad of that format comes; when none does, `failed` hears of it.
     bool fills(Format format, const std::function<void(int code)>& failed);
+    /// With the state locked: whether the ration leaves a reward video now, and if so takes it.
+    bool takeVideo();
 
     Options options_;
     std::shared_ptr<BridgeObject> activity_;
@@ -128,6 +139,9 @@ private:
     std::map<int, std::shared_ptr<CallbackProxy>> events_;
     std::vector<std::string> toasts_;
     int failing_ = 0, lastShown_ = 0;
+    std::int64_t clock_ = 0;
+    /// When the reward videos of the last hour filled, oldest first.
+    std::deque<std::int64_t> videosFilled_;
 
     std::mutex jobsMutex_;
     std::condition_variable jobsChanged_;
