@@ -151,6 +151,8 @@ void LocalAds::show(int owner, Format format, std::string network, ShowEvents ev
         }
         const Loaded ad = found->second;
         loaded_.erase(found);
+        // The video that a badge offered has come.
+        if (format == RewardAd) takeDownBadges();
         const auto kind = format == RewardAd ? AdOnScreen::Kind::RewardVideo : AdOnScreen::Kind::Interstitial;
         Shown shown{{++lastShown_, kind, network, ad.unitId}, events};
         if (ad.closed) {
@@ -189,6 +191,20 @@ void LocalAds::hideBanners(int owner) {
     });
 }
 
+void LocalAds::showBadge(int owner, std::string network, std::string placement) {
+    post([=, this, network = std::move(network), placement = std::move(placement)] {
+        const std::lock_guard lock(stateMutex_);
+        if (!loaded_.contains({owner, RewardAd})) return;
+        // One badge at a time: the screen that asked last has it.
+        takeDownBadges();
+        shown_.push_back({{++lastShown_, AdOnScreen::Kind::Badge, network, placement}, {}});
+    });
+}
+
+void LocalAds::takeDownBadges() {
+    std::erase_if(shown_, [](const Shown& shown) { return shown.ad.kind == AdOnScreen::Kind::Badge; });
+}
+
 void LocalAds::takeDownBanners(int owner) {
     for (const int id : std::exchange(bannersOf_[owner], {}))
         std::erase_if(shown_, [id](const Shown& shown) { return shown.ad.id == id; });
@@ -208,6 +224,7 @@ void LocalAds::close(int id, bool earned) {
         if (found == shown_.end() || found->ad.kind == AdOnScreen::Kind::Banner) return;
         const Shown shown = *found;
         shown_.erase(found);
+        if (shown.ad.kind == AdOnScreen::Kind::Badge) return;
         lock.unlock();
         const bool rewarded = earned && shown.ad.kind == AdOnScreen::Kind::RewardVideo;
         if (rewarded && shown.events.rewarded) shown.events.rewarded();
@@ -480,6 +497,8 @@ BridgeValue LocalAds::answerShareit(const BridgeCall& call) {
         showBanner(0, network, text(call, 0), number(call, 1) == 1, {}, {});
     } else if (m == "hiddenBannerAd") {
         hideBanners(0);
+    } else if (m == "showRewardedBadgeView") {
+        showBadge(0, network, text(call, 1));
     } else if (m == "showInterstitialAd" || m == "showRewardedAd") {
         const bool reward = m == "showRewardedAd";
         const std::string unitId = text(call, 0);

@@ -19,12 +19,14 @@ namespace platform {
 
 /// An ad that the local side has put on screen. The game draws it as a card of its own.
 struct AdOnScreen {
-    enum class Kind { Banner, Interstitial, RewardVideo };
+    /// A badge says that a reward video is there for the screen that asked.
+    enum class Kind { Banner, Interstitial, RewardVideo, Badge };
 
     int id = 0;
     Kind kind = Kind::Banner;
     /// The network that asked, as the card names it.
     std::string network;
+    /// For a badge, the placement whose video it offers.
     std::string unitId;
     /// Banners only.
     bool top = false;
@@ -59,6 +61,7 @@ public:
     /// What is on screen, oldest first.
     std::vector<AdOnScreen> onScreen() const;
     /// The player closes a full-screen ad; `earned` when a video ran to its end. Its network hears of it soon after.
+    /// A badge is taken down.
     void close(int id, bool earned);
     /// The toasts shown since the last call.
     std::vector<std::string> takeToasts();
@@ -116,6 +119,10 @@ private:
     void showBanner(int owner, std::string network, std::string unitId, bool top, std::function<void()> loaded,
                     std::function<void(int code)> failed);
     void hideBanners(int owner);
+    /// On the callback thread: a badge for the placement, when `owner` has a reward video.
+    void showBadge(int owner, std::string network, std::string placement);
+    /// With the state locked.
+    void takeDownBadges();
     /// With the state locked.
     void takeDownBanners(int owner);
     bool isLoaded(int owner, Format format) const;

@@ -90,6 +90,7 @@ void AdManager::onAwake() {
     AdDevice::ensure();
     if (TestMode) AdUtils::MakeToast("正在使用测试模式");
     if (loadConfigFromFile) loadConfig();
+    chooseFromSettings();
     InitManager();
 }
 
@@ -137,16 +138,28 @@ void AdManager::loadConfig() {
     currentActiveSDK = read->currentActiveSDK;
 }
 
+void AdManager::chooseFromSettings() {
+    const std::string network = config().text("ads_network");
+    if (network.empty()) return;
+    if (const auto chosen = named<ADSDKType>(network, 8)) {
+        currentActiveSDK = *chosen;
+        return;
+    }
+    logError(fmt::format("The setting ads_network: \"{}\" is no ad network", network));
+}
+
 void AdManager::InitManager() {
     InitSDKHelper();
     // The events stay as long as the manager: a button pressed after it has gone asks nobody.
     const Ref<AdManager> self = this;
-    for (const auto& [name, handler] :
-         {std::pair{"ShowBannerAd", &AdManager::onShowBannerAd}, std::pair{"ShowInterAd", &AdManager::onShowInterAd},
-          std::pair{"ShowRewardAd", &AdManager::onShowRewardAd}})
+    const auto listen = [&](const char* name, void (AdManager::*handler)(const CustomEventArgs&)) {
         listeners_.emplace_back(name, EventManager::RegisterEvent(name, [self, handler](const CustomEventArgs& args) {
                                     if (self) (self.get()->*handler)(args);
                                 }));
+    };
+    listen("ShowBannerAd", &AdManager::onShowBannerAd);
+    listen("ShowInterAd", &AdManager::onShowInterAd);
+    listen("ShowRewardAd", &AdManager::onShowRewardAd);
 }
 
 void AdManager::onDestroy() {

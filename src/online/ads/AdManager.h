@@ -85,6 +85,8 @@ private:
 
     /// Replaces the network and the ids by those of the file, when it can be read.
     void loadConfig();
+    /// The network that the setting `ads_network` names, if any, in place of the configuration's.
+    void chooseFromSettings();
     void InitManager();
     void InitSDKHelper();
     template <class Helper>
