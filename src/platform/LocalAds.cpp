@@ -95,16 +95,31 @@ void LocalAds::settle() {
 
 bool LocalAds::fills(Format format, const std::function<void(int)>& failed) {
     std::unique_lock lock(stateMutex_);
-    const bool found = failing_ == 0 && (format == RewardAd || options_.fillEverything);
+    const bool found = failing_ == 0 && (format == RewardAd ? takeVideo() : options_.fillEverything);
     if (failing_ > 0) --failing_;
     lock.unlock();
     if (!found && failed) failed(noFill);
     return found;
 }
 
+bool LocalAds::takeVideo() {
+    if (options_.unlimitedVideos) return true;
+    // A clock set back forgets the videos of its future.
+    std::erase_if(videosFilled_, [this](std::int64_t filled) { return filled > clock_; });
+    while (!videosFilled_.empty() && clock_ - videosFilled_.front() >= rationSeconds) videosFilled_.pop_front();
+    if (std::ssize(videosFilled_) >= videosAnHour) return false;
+    videosFilled_.push_back(clock_);
+    return true;
+}
+
 void LocalAds::failNextLoads(int count) {
     const std::lock_guard lock(stateMutex_);
     failing_ = count;
+}
+
+void LocalAds::setClock(std::int64_t seconds) {
+    const std::lock_guard lock(stateMutex_);
+    clock_ = seconds;
 }
 
 bool LocalAds::isLoaded(int owner, Format format) const {
@@ -136,6 +151,8 @@ void LocalAds::show(int owner, Format format, std::string network, ShowEvents ev
         }
         const Loaded ad = found->second;
         loaded_.erase(found);
+        // The video that a badge offered has come.
+        if (format == RewardAd) takeDownBadges();
         const auto kind = format == RewardAd ? AdOnScreen::Kind::RewardVideo : AdOnScreen::Kind::Interstitial;
         Shown shown{{++lastShown_, kind, network, ad.unitId}, events};
         if (ad.closed) {
@@ -174,6 +191,20 @@ void LocalAds::hideBanners(int owner) {
     });
 }
 
+void LocalAds::showBadge(int owner, std::string network, std::string placement) {
+    post([=, this, network = std::move(network), placement = std::move(placement)] {
+        const std::lock_guard lock(stateMutex_);
+        if (!loaded_.contains({owner, RewardAd})) return;
+        // One badge at a time: the screen that asked last has it.
+        takeDownBadges();
+        shown_.push_back({{++lastShown_, AdOnScreen::Kind::Badge, network, placement}, {}});
+    });
+}
+
+void LocalAds::takeDownBadges() {
+    std::erase_if(shown_, [](const Shown& shown) { return shown.ad.kind == AdOnScreen::Kind::Badge; });
+}
+
 void LocalAds::takeDownBanners(int owner) {
     for (const int id : std::exchange(bannersOf_[owner], {}))
         std::erase_if(shown_, [id](const Shown& shown) { return shown.ad.id == id; });
@@ -193,6 +224,7 @@ void LocalAds::close(int id, bool earned) {
         if (found == shown_.end() || found->ad.kind == AdOnScreen::Kind::Banner) return;
         const Shown shown = *found;
         shown_.erase(found);
+        if (shown.ad.kind == AdOnScreen::Kind::Badge) return;
         lock.unlock();
         const bool rewarded = earned && shown.ad.kind == AdOnScreen::Kind::RewardVideo;
         if (rewarded && shown.events.rewarded) shown.events.rewarded();
@@ -465,6 +497,8 @@ BridgeValue LocalAds::answerShareit(const BridgeCall& call) {
         showBanner(0, network, text(call, 0), number(call, 1) == 1, {}, {});
     } else if (m == "hiddenBannerAd") {
         hideBanners(0);
+    } else if (m == "showRewardedBadgeView") {
+        showBadge(0, network, text(call, 1));
     } else if (m == "showInterstitialAd" || m == "showRewardedAd") {
         const bool reward = m == "showRewardedAd";
         const std::string unitId = text(call, 0);

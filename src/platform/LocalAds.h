@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -18,12 +19,14 @@ namespace platform {
 
 /// An ad that the local side has put on screen. The game draws it as a card of its own.
 struct AdOnScreen {
-    enum class Kind { Banner, Interstitial, RewardVideo };
+    /// A badge says that a reward video is there for the screen that asked.
+    enum class Kind { Banner, Interstitial, RewardVideo, Badge };
 
     int id = 0;
     Kind kind = Kind::Banner;
     /// The network that asked, as the card names it.
     std::string network;
+    /// For a badge, the placement whose video it offers.
     std::string unitId;
     /// Banners only.
     bool top = false;
@@ -31,8 +34,8 @@ struct AdOnScreen {
 
 /// Stands in for every ad network, the device's toasts, its asset files and the analytics service, so that the game is
 /// whole with no network. It answers calls at once, and calls back from a thread of its own, as the real ones do. It
-/// always has a reward video; banners and interstitials only when it is told to fill everything. Nobody is shown a
-/// real ad, and nothing leaves the machine.
+/// fills reward videos as a network does, ten in an hour at most; banners and interstitials only when it is told to
+/// fill everything. Nobody is shown a real ad, and nothing leaves the machine.
 class LocalAds final : public BridgeSide {
 public:
     struct Options {
@@ -40,6 +43,8 @@ public:
         std::function<std::optional<std::string>(const std::string& path)> readAsset{};
         /// Fills banners and interstitials too.
         bool fillEverything = false;
+        /// Fills every reward video asked for, with no ration.
+        bool unlimitedVideos = false;
         /// Pixels per density-independent pixel.
         float density = 2;
         /// The debug log, for the analytics events. Called on the caller's thread.
@@ -56,14 +61,21 @@ public:
     /// What is on screen, oldest first.
     std::vector<AdOnScreen> onScreen() const;
     /// The player closes a full-screen ad; `earned` when a video ran to its end. Its network hears of it soon after.
+    /// A badge is taken down.
     void close(int id, bool earned);
     /// The toasts shown since the last call.
     std::vector<std::string> takeToasts();
     /// The next `count` loads, of any kind, find no ad.
     void failNextLoads(int count);
+    /// The game's clock, in seconds, which the ration of reward videos runs on. From any thread.
+    void setClock(std::int64_t seconds);
 
     /// Error codes as the callbacks give them.
     static constexpr int noFill = 3, nothingLoaded = 1;
+    /// The reward videos that fill within any hour of the clock; a load past them finds none until the oldest is an
+    /// hour old.
+    static constexpr int videosAnHour = 10;
+    static constexpr std::int64_t rationSeconds = 3600;
 
 private:
     enum Format { BannerAd, InterAd, RewardAd };
@@ -107,11 +119,17 @@ private:
     void showBanner(int owner, std::string network, std::string unitId, bool top, std::function<void()> loaded,
                     std::function<void(int code)> failed);
     void hideBanners(int owner);
+    /// On the callback thread: a badge for the placement, when `owner` has a reward video.
+    void showBadge(int owner, std::string network, std::string placement);
+    /// With the state locked.
+    void takeDownBadges();
     /// With the state locked.
     void takeDownBanners(int owner);
     bool isLoaded(int owner, Format format) const;
     /// Whether an ad of that format comes; when none does, `failed` hears of it.
     bool fills(Format format, const std::function<void(int code)>& failed);
+    /// With the state locked: whether the ration leaves a reward video now, and if so takes it.
+    bool takeVideo();
 
     Options options_;
     std::shared_ptr<BridgeObject> activity_;
@@ -128,6 +146,9 @@ private:
     std::map<int, std::shared_ptr<CallbackProxy>> events_;
     std::vector<std::string> toasts_;
     int failing_ = 0, lastShown_ = 0;
+    std::int64_t clock_ = 0;
+    /// When the reward videos of the last hour filled, oldest first.
+    std::deque<std::int64_t> videosFilled_;
 
     std::mutex jobsMutex_;
     std::condition_variable jobsChanged_;

@@ -3,7 +3,9 @@
 
 #include "engine/render/Camera.h"
 #include "online/ads/AdComponents.h"
+#include "online/ads/AdDevice.h"
 #include "online/ads/AdManager.h"
+#include "online/ads/EventManager.h"
 #include "platform/Bridge.h"
 #include "progress/StagesParser.h"
 #include "support/EngineTest.h"
@@ -73,6 +75,25 @@ TEST_F(AdComponentsTest, AnEventButtonShowsAVideoThatPaysNothing) {
               wait 1)");
     EXPECT_EQ(asked("RequestShowReward"), 1);
     EXPECT_EQ(StagesParser::currentMoney, coins);
+}
+
+// The manager and its adapter go while a video is on screen: neither the event bus nor the network's callbacks reach
+// them after that.
+TEST_F(AdComponentsTest, NothingCallsTheManagerOrItsAdapterOnceTheyHaveGone) {
+    adSdk::AdManager::Instance()->requestShowRewardAd(SubScenePortal::FreeMoneyReward, [](bool) {});
+    step(2);
+    const auto shown = AdDevice::local()->onScreen();
+    ASSERT_EQ(shown.size(), 1U);
+    const int reloads = asked("RequestPreloadReward");
+    adSdk::AdManager::Instance()->object().destroy();
+    step();
+    EXPECT_FALSE(adSdk::AdManager::Instance());
+
+    AdDevice::local()->close(shown[0].id, true);
+    adSdk::EventManager::FireEvent("ShowRewardAd", {.IntArg = static_cast<int>(SubScenePortal::FreeMoneyReward)});
+    step(2);
+    EXPECT_EQ(asked("RequestPreloadReward"), reloads) << "a closed video is not reloaded for an adapter that has gone";
+    EXPECT_EQ(asked("RequestShowReward"), 1);
 }
 
 TEST_F(AdComponentsTest, TheDialogRunsTheActionOfItsButtonAndCloses) {

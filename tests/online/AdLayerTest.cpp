@@ -172,4 +172,48 @@ TEST_F(AdBannerTest, ANewBannerTakesThePlaceOfTheLastAndHidesWithIt) {
     script(R"(expect active "Ad Banner" no)");
 }
 
+/// The local network rations reward videos as a real one does, unless the setting lifts the ration.
+class RewardRationTest : public EngineTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RewardRationTest, TheEleventhVideoOfAnHourFindsNoneUntilTheFirstIsAnHourOld) {
+    const bool unlimited = GetParam();
+    if (unlimited) script("config ads_unlimited_videos on");
+    const auto at = [](const char* time) {
+        Time::setDate(*platform::DateTime::parse(std::string("2026-03-01 ") + time));
+    };
+    at("10:00:00");
+    build(R"(<EventManager name="Events"/>
+             <AdManager name="Ads" configs="GOOGLE app banner reward inter" placements="FreeMoneyReward=Reward/ShopScene"/>)");
+    step(2);
+    adSdk::AdManager& ads = *adSdk::AdManager::Instance();
+    std::vector<bool> heard;
+    const auto watch = [&] {
+        ads.requestShowRewardAd(SubScenePortal::FreeMoneyReward, [&](bool earned) { heard.push_back(earned); });
+        step(2);
+        for (const auto& ad : AdDevice::local()->onScreen()) service<AdDevice>().close(ad.id, true);
+        step(2);
+    };
+    for (int minute = 0; minute < 10; ++minute) {
+        at(fmt::format("10:{:02}:00", minute).c_str());
+        watch();
+    }
+    EXPECT_EQ(heard, std::vector<bool>(10, true));
+
+    // Ten have filled within the hour: the next request is answered at once, and the network keeps finding none.
+    heard.clear();
+    watch();
+    at("10:58:00");
+    step(65 * Time::framesPerSecond);
+    EXPECT_EQ(ads.isRewardAdReady(SubScenePortal::FreeMoneyReward), unlimited);
+    EXPECT_EQ(heard, std::vector<bool>{unlimited});
+
+    // The first two filled at ten: an hour on, the next try of the network finds one.
+    at("11:00:00");
+    step(65 * Time::framesPerSecond);
+    EXPECT_TRUE(ads.isRewardAdReady(SubScenePortal::FreeMoneyReward));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, RewardRationTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Unlimited" : "Rationed"; });
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "online/ads/AdDevice.h"
+#include "online/ads/AdUtils.h"
 #include "progress/Progress.h"
 #include "ui/Labels.h"
 #include "ui/LanguageManager.h"
@@ -19,11 +20,19 @@ constexpr float fillWidth = 12.56f, leastFill = 0.9f;
 /// An interstitial goes by itself after this long.
 constexpr float interstitialSeconds = 5;
 constexpr float popSeconds = 0.2f;
+/// A badge goes by itself after this long, this far in from the right edge.
+constexpr float badgeSeconds = 4, badgeInset = 4;
+/// A banner's height on the device, and the height of the plank that stands for it in "ads/AdBanner".
+constexpr int bannerPoints = 50;
+constexpr float stripHeight = 2.6f;
 
 }  // namespace
 
 void AdCard::open(const platform::AdOnScreen& ad) {
-    Object& card = Prefab{ad.kind == Kind::Banner ? "ads/AdBanner" : "ads/AdCard"}.instantiate();
+    const char* prefab = ad.kind == Kind::Banner  ? "ads/AdBanner"
+                         : ad.kind == Kind::Badge ? "ads/AdBadge"
+                                                  : "ads/AdCard";
+    Object& card = Prefab{prefab}.instantiate();
     card.keepAcrossScenes();
     auto& self = card.get<AdCard>();
     self.ad_ = ad;
@@ -38,22 +47,35 @@ void AdCard::closeAll(int id) {
 
 void AdCard::layOut() {
     if (ad_.kind == Kind::Banner) {
-        // The plank sits on the bottom or the top edge of the card's own view.
-        const float edge = get<Camera>().size - 1.7f;
+        // The plank is as high as a banner on the device and lies on the bottom or the top edge, where the screens that
+        // show banners keep room for it.
+        const float viewSize = get<Camera>().size;
+        const float height = 2 * viewSize * adSdk::AdUtils::DP2PX(bannerPoints) / static_cast<float>(Screen::height());
+        const float edge = viewSize - height / 2;
         Object& strip = at("Strip");
+        strip.setLocalScale(Vec3(height / stripHeight));
         strip.setLocalPosition({0, ad_.top ? edge : -edge, strip.localPosition().z});
         setLabel(strip, "Text", LanguageManager::AdBannerNotice);
         return;
     }
-    const bool video = ad_.kind == Kind::RewardVideo;
-    Object& card = at("Card");
     using Texts = LanguageManager;
+    Object& card = at("Card");
+    const std::string amount = fmt::format("+{}", StagesParser::watchVideoReward);
+    if (ad_.kind == Kind::Badge) {
+        // On the right edge, a little above the middle, whatever the screen's shape.
+        const float edge = get<Camera>().size * Screen::aspect() - badgeInset;
+        card.setLocalPosition({edge, card.localPosition().y, card.localPosition().z});
+        setLabel(card, "Face/Caption", Texts::WatchVideo);
+        setLabel(card, "Face/Reward/Amount", amount, Fit::Off);
+        return;
+    }
+    const bool video = ad_.kind == Kind::RewardVideo;
     setLabel(card, "Title", video ? Texts::WatchVideo : Texts::Advertisement);
     setLabel(card, "Notice", Texts::AdNotice);
     setLabel(card, "Headline", video ? Texts::AdVideoHeadline : Texts::AdPromoHeadline);
     // The network is named in the debug log only: no other company appears on screen.
     setLabel(card, "From", video ? Texts::PretendVideo : Texts::PretendAd);
-    setLabel(card, "Amount", fmt::format("+{}", StagesParser::watchVideoReward), Fit::Off);
+    setLabel(card, "Amount", amount, Fit::Off);
     card.at("Pitch/Reward").setActive(video);
     card.at("Pitch/Promo").setActive(!video);
     capture_.emplace();
@@ -62,12 +84,16 @@ void AdCard::layOut() {
 void AdCard::onUpdate() {
     if (ad_.kind == Kind::Banner) return;
     const float shown = Time::real() - begun_;
-    const bool video = ad_.kind == Kind::RewardVideo;
-    const float length = video ? videoSeconds : interstitialSeconds;
-    const float fraction = std::min(1.f, shown / length);
     // It pops up as the game's popups do.
     const float grown = std::min(1.f, shown / popSeconds);
     at("Card").setLocalScale(Vec3(lerpClamped(0.6f, 1.f, 1 - (1 - grown) * (1 - grown))));
+    if (ad_.kind == Kind::Badge) {
+        if (shown >= badgeSeconds) finish(false);
+        return;
+    }
+    const bool video = ad_.kind == Kind::RewardVideo;
+    const float length = video ? videoSeconds : interstitialSeconds;
+    const float fraction = std::min(1.f, shown / length);
 
     auto& fill = get<SpriteRenderer>("Card/Pitch/Progress/Fill");
     fill.size.x = std::max(leastFill, fillWidth * fraction);

@@ -8,7 +8,8 @@
 #include "platform/LocalAds.h"
 
 /// Our own card in the place of an ad, plainly labelled as one. A reward video runs for five seconds and then pays;
-/// closed before that, it pays nothing. An interstitial can be closed at once. A banner is a strip that takes no taps.
+/// closed before that, it pays nothing. An interstitial can be closed at once. A banner is a strip that takes no taps,
+/// and so is a rewarded badge, which goes after a few seconds.
 class AdCard : public Component {
 public:
     static constexpr float videoSeconds = 5;

@@ -17,11 +17,15 @@ void AdDevice::ensure() {
             }
         },
         .fillEverything = config().flag("ads_fill_everything"),
+        .unlimitedVideos = config().flag("ads_unlimited_videos"),
         .density = 2,
         .log = [](std::string_view line) { logDebug(line); },
     });
+    device.side_->setClock(clock());
     platform::bridge::install(device.side_);
 }
+
+std::int64_t AdDevice::clock() { return Time::date().secondsSince({}); }
 
 std::shared_ptr<platform::LocalAds> AdDevice::local() { return service<AdDevice>().side_; }
 
@@ -34,6 +38,7 @@ void AdDevice::onFrame() {
     if (!side_) return;
     // Whatever the game asked for before this frame has been answered: one run plays as the last.
     side_->settle();
+    side_->setClock(clock());
     for (const std::string& text : side_->takeToasts()) Application::toast(text);
     std::set<int> showing;
     for (const platform::AdOnScreen& ad : side_->onScreen()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 
@@ -8,7 +9,8 @@
 
 /// Stands the local ad side behind the device's bridge, unless something else stands there, and puts on screen what it
 /// shows. With the setting `ads_fill_everything` it also fills banners and interstitials; otherwise only reward videos,
-/// so nobody is interrupted by a pretend ad.
+/// so nobody is interrupted by a pretend ad. Reward videos are rationed on the game's local date, unless the setting
+/// `ads_unlimited_videos` lifts the ration.
 class AdDevice : public Service {
 public:
     ~AdDevice() override { onQuit(); }
@@ -22,6 +24,8 @@ public:
     void close(int id, bool earned);
 
 private:
+    /// The local date in seconds, which runs with the frames once it has been set.
+    static std::int64_t clock();
     void onFrame() override;
     void onQuit() override;
 

@@ -90,6 +90,7 @@ void AdManager::onAwake() {
     AdDevice::ensure();
     if (TestMode) AdUtils::MakeToast("正在使用测试模式");
     if (loadConfigFromFile) loadConfig();
+    chooseFromSettings();
     InitManager();
 }
 
@@ -137,11 +138,33 @@ void AdManager::loadConfig() {
     currentActiveSDK = read->currentActiveSDK;
 }
 
+void AdManager::chooseFromSettings() {
+    const std::string network = config().text("ads_network");
+    if (network.empty()) return;
+    if (const auto chosen = named<ADSDKType>(network, 8)) {
+        currentActiveSDK = *chosen;
+        return;
+    }
+    logError(fmt::format("The setting ads_network: \"{}\" is no ad network", network));
+}
+
 void AdManager::InitManager() {
     InitSDKHelper();
-    EventManager::RegisterEvent("ShowBannerAd", [this](const CustomEventArgs& args) { onShowBannerAd(args); });
-    EventManager::RegisterEvent("ShowInterAd", [this](const CustomEventArgs& args) { onShowInterAd(args); });
-    EventManager::RegisterEvent("ShowRewardAd", [this](const CustomEventArgs& args) { onShowRewardAd(args); });
+    // The events stay as long as the manager: a button pressed after it has gone asks nobody.
+    const Ref<AdManager> self = this;
+    const auto listen = [&](const char* name, void (AdManager::*handler)(const CustomEventArgs&)) {
+        listeners_.emplace_back(name, EventManager::RegisterEvent(name, [self, handler](const CustomEventArgs& args) {
+                                    if (self) (self.get()->*handler)(args);
+                                }));
+    };
+    listen("ShowBannerAd", &AdManager::onShowBannerAd);
+    listen("ShowInterAd", &AdManager::onShowInterAd);
+    listen("ShowRewardAd", &AdManager::onShowRewardAd);
+}
+
+void AdManager::onDestroy() {
+    for (const auto& [name, listener] : std::exchange(listeners_, {})) EventManager::RemoveEvent(name, listener);
+    if (instance == this) instance = nullptr;
 }
 
 template <class Helper>

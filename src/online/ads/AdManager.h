@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -80,9 +81,12 @@ public:
 
 private:
     void onAwake() override;
+    void onDestroy() override;
 
     /// Replaces the network and the ids by those of the file, when it can be read.
     void loadConfig();
+    /// The network that the setting `ads_network` names, if any, in place of the configuration's.
+    void chooseFromSettings();
     void InitManager();
     void InitSDKHelper();
     template <class Helper>
@@ -104,6 +108,8 @@ private:
     /// "ShareADConfig": the placements' rows, written "Placement=Kind/Group" and separated by blanks.
     std::map<SubScenePortal, ADSceneToType> shareitADScenePortal;
     std::set<std::string> toldWhy_;
+    /// The manager's listeners on the event bus, by event.
+    std::vector<std::pair<std::string, int>> listeners_;
 };
 
 }  // namespace adSdk

@@ -11,40 +11,52 @@ using platform::plugin::BannerView;
 void GoogleAdHelper::InitHelper(const std::string& appid, const std::string& banner, const std::string& reward,
                                 const std::string& inter, bool testing, bool debugging) {
     IAdHelper::InitHelper(appid, banner, reward, inter, testing, debugging);
-    platform::plugin::initialize([this] {
+    platform::plugin::initialize(life.guard([this] {
         onGameThread([this] {
             PreloadInterstitial();
             PreloadRewardAd();
         });
-    });
+    }));
 }
 
-void GoogleAdHelper::onGameThread(std::function<void()> action) {
-    adSdk::EventManager::QueueRunMainThread(std::move(action));
+void GoogleAdHelper::onGameThread(std::function<void()> action) const {
+    adSdk::EventManager::QueueRunMainThread(life.guard(std::move(action)));
+}
+
+template <class... Args>
+std::function<void(Args...)> GoogleAdHelper::handler(void (GoogleAdHelper::*method)(Args...)) {
+    return life.guard<Args...>([this, method](Args... args) { (this->*method)(args...); });
 }
 
 void GoogleAdHelper::PreloadRewardAd() {
     rewardedAd.emplace(rewardId, platform::plugin::RewardedAdEvents{
-                                     .loaded =
-                                         [this] {
-                                             failedRewardLoads = 0;
-                                             isRewardAdLoaded = true;
-                                         },
-                                     .failedToLoad = [this](int) { HandleRewardedAdFailedToLoad(); },
-                                     .opening = [] { logDebug("HandleRewardedAdOpening event received"); },
-                                     .failedToShow = [this](int) { onGameThread([this] { PreloadRewardAd(); }); },
-                                     .earnedReward = [this] { HandleUserEarnedReward(); },
-                                     .closed = [this] { onGameThread([this] { PreloadRewardAd(); }); },
+                                     .loaded = handler(&GoogleAdHelper::HandleRewardedAdLoaded),
+                                     .failedToLoad = handler(&GoogleAdHelper::HandleRewardedAdFailedToLoad),
+                                     .opening = handler(&GoogleAdHelper::HandleRewardedAdOpening),
+                                     .failedToShow = handler(&GoogleAdHelper::HandleRewardedAdFailedToShow),
+                                     .earnedReward = handler(&GoogleAdHelper::HandleUserEarnedReward),
+                                     .closed = handler(&GoogleAdHelper::HandleRewardedAdClosed),
                                  });
     isRewardAdLoaded = false;
     rewardedAd->load();
 }
 
-void GoogleAdHelper::HandleRewardedAdFailedToLoad() {
+void GoogleAdHelper::HandleRewardedAdLoaded() {
+    failedRewardLoads = 0;
+    isRewardAdLoaded = true;
+}
+
+void GoogleAdHelper::HandleRewardedAdFailedToLoad(int) {
     // Not at once: a network with nothing to give would be asked without end.
     const int failures = ++failedRewardLoads;
     const float pause = std::min(longestRetrySeconds, firstRetrySeconds * std::exp2(static_cast<float>(failures - 1)));
-    adSdk::EventManager::QueueRunMainThread([this] { PreloadRewardAd(); }, pause);
+    adSdk::EventManager::QueueRunMainThread(life.guard([this] { PreloadRewardAd(); }), pause);
+}
+
+void GoogleAdHelper::HandleRewardedAdOpening() { logDebug("HandleRewardedAdOpening event received"); }
+
+void GoogleAdHelper::HandleRewardedAdFailedToShow(int) {
+    onGameThread([this] { PreloadRewardAd(); });
 }
 
 void GoogleAdHelper::HandleUserEarnedReward() {
@@ -52,16 +64,27 @@ void GoogleAdHelper::HandleUserEarnedReward() {
     if (Rewardcallback) Rewardcallback(true);
 }
 
+void GoogleAdHelper::HandleRewardedAdClosed() {
+    onGameThread([this] { PreloadRewardAd(); });
+}
+
 void GoogleAdHelper::PreloadInterstitial() {
     if (interstitial) interstitial->destroy();
     interstitial.emplace(interId, platform::plugin::InterstitialEvents{
-                                      .loaded = [this] { interstitialLoaded = true; },
-                                      .failedToLoad = [this](int) { interstitialLoaded = false; },
-                                      .opened = {},
-                                      .closed = [this] { onGameThread([this] { PreloadInterstitial(); }); },
-                                      .leavingApplication = {},
+                                      .loaded = handler(&GoogleAdHelper::HandleOnAdLoaded),
+                                      .failedToLoad = handler(&GoogleAdHelper::HandleOnAdFailedToLoad),
+                                      .opened = handler(&GoogleAdHelper::HandleOnAdOpened),
+                                      .closed = handler(&GoogleAdHelper::HandleOnAdClosed),
+                                      .leavingApplication = handler(&GoogleAdHelper::HandleOnAdLeavingApplication),
                                   });
     interstitial->load();
+}
+
+void GoogleAdHelper::HandleOnAdLoaded() { interstitialLoaded = true; }
+void GoogleAdHelper::HandleOnAdFailedToLoad(int) { interstitialLoaded = false; }
+
+void GoogleAdHelper::HandleOnAdClosed() {
+    onGameThread([this] { PreloadInterstitial(); });
 }
 
 void GoogleAdHelper::requestShowBannerAd(SubScenePortal, BannerAdPosition position, int) {

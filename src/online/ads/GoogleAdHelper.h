@@ -28,11 +28,25 @@ public:
 private:
     void PreloadRewardAd();
     void PreloadInterstitial();
-    /// The plugin's events come on its own thread; what they start runs on the game thread.
-    static void onGameThread(std::function<void()> action);
+    /// The plugin's events come on its own thread; what they start runs on the game thread, while the adapter is there.
+    void onGameThread(std::function<void()> action) const;
+    /// A handler for one of the plugin's events, which does nothing once the adapter has gone.
+    template <class... Args>
+    std::function<void(Args...)> handler(void (GoogleAdHelper::*method)(Args...));
 
-    void HandleRewardedAdFailedToLoad();
+    // The reward video's events.
+    void HandleRewardedAdLoaded();
+    void HandleRewardedAdFailedToLoad(int code);
+    void HandleRewardedAdOpening();
+    void HandleRewardedAdFailedToShow(int code);
     void HandleUserEarnedReward();
+    void HandleRewardedAdClosed();
+    // The interstitial's events.
+    void HandleOnAdLoaded();
+    void HandleOnAdFailedToLoad(int code);
+    void HandleOnAdOpened() {}
+    void HandleOnAdClosed();
+    void HandleOnAdLeavingApplication() {}
 
     std::optional<platform::plugin::BannerView> bannerView;
     std::optional<platform::plugin::RewardedAd> rewardedAd;

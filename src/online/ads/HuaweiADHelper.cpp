@@ -4,12 +4,6 @@
 
 namespace adSdk {
 
-namespace {
-
-constexpr const char* adCallback = "com.pavk.huaweiglue.callback.HuaweiADCallback";
-
-}  // namespace
-
 void HuaweiADHelper::InitHelper(const std::string& appid, const std::string& banner, const std::string& reward,
                                 const std::string& inter, bool testing, bool debugging) {
     // The application id is only kept: the device's side is not given one.
@@ -24,20 +18,31 @@ void HuaweiADHelper::InitHelper(const std::string& appid, const std::string& ban
     preloadReward();
 }
 
+BridgeAdHelper::Proxy HuaweiADHelper::adCallback(AdCallback handlers) {
+    return proxy("com.pavk.huaweiglue.callback.HuaweiADCallback",
+                 {{"onAdClosed", std::move(handlers.onAdClosed)},
+                  {"onAdLeave", std::move(handlers.onAdLeave)},
+                  {"onAdOpened", std::move(handlers.onAdOpened)},
+                  {"onAdClicked", std::move(handlers.onAdClicked)},
+                  {"onAdImpression", std::move(handlers.onAdImpression)},
+                  {"onAdLoaded", std::move(handlers.onAdLoaded)},
+                  {"onAdFailed", std::move(handlers.onAdFailed)}});
+}
+
 void HuaweiADHelper::preloadInter() {
-    call("RequestPreloadInter", {interId, proxy(adCallback, {{"onAdLoaded", on([this] {
-                                                                  interReady = true;
-                                                                  interCount = MAX_TRY_COUNT;
-                                                              })},
-                                                             {"onAdFailed", onCode([this](int code) {
-                                                                  interReady = false;
-                                                                  if (--interCount > 0) preloadInter();
-                                                                  toast(fmt::format("插屏广告加载失败:{}", code));
-                                                              })},
-                                                             {"onAdClosed", on([this] {
-                                                                  interReady = false;
-                                                                  preloadInter();
-                                                              })}})});
+    call("RequestPreloadInter", {interId, adCallback({.onAdClosed = on([this] {
+                                                          interReady = false;
+                                                          preloadInter();
+                                                      }),
+                                                      .onAdLoaded = on([this] {
+                                                          interReady = true;
+                                                          interCount = MAX_TRY_COUNT;
+                                                      }),
+                                                      .onAdFailed = onCode([this](int code) {
+                                                          interReady = false;
+                                                          if (--interCount > 0) preloadInter();
+                                                          toast(fmt::format("插屏广告加载失败:{}", code));
+                                                      })})});
 }
 
 void HuaweiADHelper::preloadReward() {
@@ -56,14 +61,14 @@ void HuaweiADHelper::preloadReward() {
 void HuaweiADHelper::requestShowBannerAd(SubScenePortal placement, BannerAdPosition position, int margin) {
     const int where = position == BannerAdPosition::Top ? 2 : 1;
     call("RequestShowBanner", {bannerId,
-                               proxy(adCallback, {{"onAdLoaded", on([this] { bannerCount = MAX_TRY_COUNT; })},
-                                                  {"onAdFailed", onCode([this, placement, position, margin](int code) {
-                                                       if (--bannerCount > 0) {
-                                                           requestShowBannerAd(placement, position, margin);
-                                                           preloadInter();
-                                                       }
-                                                       toast(fmt::format("Banner广告失败:{}", code));
-                                                   })}}),
+                               adCallback({.onAdLoaded = on([this] { bannerCount = MAX_TRY_COUNT; }),
+                                           .onAdFailed = onCode([this, placement, position, margin](int code) {
+                                               if (--bannerCount > 0) {
+                                                   requestShowBannerAd(placement, position, margin);
+                                                   preloadInter();
+                                               }
+                                               toast(fmt::format("Banner广告失败:{}", code));
+                                           })}),
                                where, margin});
 }
 

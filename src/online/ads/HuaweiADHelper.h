@@ -21,6 +21,12 @@ public:
     std::string testBannerId = "testw6vs28auh3", testRewardId = "testx9dtjwj8hp", testInterId = "testb4znbuh3n2";
 
 private:
+    /// The handlers of Huawei's ad callback, in its order; an empty one is absent.
+    struct AdCallback {
+        Handler onAdClosed{}, onAdLeave{}, onAdOpened{}, onAdClicked{}, onAdImpression{}, onAdLoaded{}, onAdFailed{};
+    };
+    static Proxy adCallback(AdCallback handlers);
+
     bool toastsOn() const override { return testMode; }
     void preloadInter();
     void preloadReward();

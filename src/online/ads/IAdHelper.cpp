@@ -1,5 +1,8 @@
 #include "online/ads/IAdHelper.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "online/ads/AdUtils.h"
 #include "online/ads/EventManager.h"
 
@@ -12,6 +15,11 @@ void RewardReport::operator()(bool earned) const {
     adSdk::EventManager::QueueRunMainThread([state = state_, earned] {
         if (state->callback) state->callback(earned);
     });
+}
+
+void Lifeline::end() {
+    const std::lock_guard lock(state_->mutex);
+    state_->alive = false;
 }
 
 void IAdHelper::InitHelper(const std::string& appid, const std::string& banner, const std::string& reward,
@@ -30,9 +38,10 @@ void IAdHelper::toast(const std::string& text) const {
 }
 
 void BridgeAdHelper::connect(std::string_view className, platform::BridgeArgs args) {
-    args.insert(args.begin(), platform::bridge::currentActivity());
+    platform::BridgeArgs withActivity{platform::bridge::currentActivity()};
+    std::ranges::move(args, std::back_inserter(withActivity));
     bridgeObject = platform::as<std::shared_ptr<platform::BridgeObject>>(
-        platform::bridge::callStatic(className, "GetInstance", std::move(args)));
+        platform::bridge::callStatic(className, "GetInstance", std::move(withActivity)));
 }
 
 platform::BridgeValue BridgeAdHelper::call(std::string_view method, platform::BridgeArgs args) const {
@@ -43,26 +52,27 @@ BridgeAdHelper::Proxy BridgeAdHelper::proxy(std::string interfaceName, Handlers 
     return std::make_shared<platform::CallbackProxy>(std::move(interfaceName), std::move(handlers));
 }
 
-BridgeAdHelper::Handler BridgeAdHelper::on(std::function<void()> handler) {
-    return [handler = std::move(handler)](const platform::BridgeArgs&) { handler(); };
+BridgeAdHelper::Handler BridgeAdHelper::on(std::function<void()> handler) const {
+    return life.guard<const platform::BridgeArgs&>(
+        [handler = std::move(handler)](const platform::BridgeArgs&) { handler(); });
 }
 
-BridgeAdHelper::Handler BridgeAdHelper::onCode(std::function<void(int)> handler) {
-    return [handler = std::move(handler)](const platform::BridgeArgs& args) {
+BridgeAdHelper::Handler BridgeAdHelper::onCode(std::function<void(int)> handler) const {
+    return life.guard<const platform::BridgeArgs&>([handler = std::move(handler)](const platform::BridgeArgs& args) {
         handler(args.empty() ? 0 : platform::as<int>(args[0]));
-    };
+    });
 }
 
 BridgeAdHelper::Handler BridgeAdHelper::onCodeText(
-    std::function<void(const std::string&, const std::string&)> handler) {
-    return [handler = std::move(handler)](const platform::BridgeArgs& args) {
+    std::function<void(const std::string&, const std::string&)> handler) const {
+    return life.guard<const platform::BridgeArgs&>([handler = std::move(handler)](const platform::BridgeArgs& args) {
         const auto textAt = [&](std::size_t i) { return i < args.size() ? platform::as<std::string>(args[i]) : ""; };
         handler(textAt(0), textAt(1));
-    };
+    });
 }
 
-BridgeAdHelper::Handler BridgeAdHelper::onFlag(std::function<void(bool)> handler) {
-    return [handler = std::move(handler)](const platform::BridgeArgs& args) {
+BridgeAdHelper::Handler BridgeAdHelper::onFlag(std::function<void(bool)> handler) const {
+    return life.guard<const platform::BridgeArgs&>([handler = std::move(handler)](const platform::BridgeArgs& args) {
         handler(!args.empty() && platform::as<bool>(args[0]));
-    };
+    });
 }

@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "online/ads/AdTypes.h"
@@ -29,9 +31,34 @@ private:
     std::shared_ptr<State> state_;
 };
 
+/// Lets what a network calls back, from its own threads or through the game thread's queue, reach an adapter only
+/// while the adapter lives. Ending it waits for a callback that is running.
+class Lifeline {
+public:
+    template <class... Args>
+    std::function<void(Args...)> guard(std::type_identity_t<std::function<void(Args...)>> action) const {
+        return [state = state_, action = std::move(action)](Args... args) {
+            const std::lock_guard lock(state->mutex);
+            if (state->alive) action(args...);
+        };
+    }
+    std::function<void()> guard(std::function<void()> action) const { return guard<>(std::move(action)); }
+    void end();
+
+private:
+    struct State {
+        // A callback may start another one on its own thread.
+        std::recursive_mutex mutex;
+        bool alive = true;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
 /// The adapter of one ad network. The ad manager calls these on the game thread; the networks answer on theirs.
 class IAdHelper : public Component {
 public:
+    ~IAdHelper() override { life.end(); }
+
     /// Stores the ids and the switches. Every adapter does this first.
     virtual void InitHelper(const std::string& appid, const std::string& bannerId, const std::string& rewardId,
                             const std::string& interId, bool test, bool debug);
@@ -51,12 +78,16 @@ public:
     virtual bool works() const { return true; }
 
 protected:
+    /// What the network calls back runs only while the adapter is there.
+    void onDestroy() override { life.end(); }
+
     /// A debug toast, when the network's toasts are on.
     void toast(const std::string& text) const;
     virtual bool toastsOn() const { return debug; }
 
     std::string appId, rewardId, bannerId, interId;
     bool test = false, debug = false, hasInitialized = false;
+    Lifeline life;
 };
 
 /// An adapter that talks to its network's classes on the device, which answer through callback proxies.
@@ -72,11 +103,12 @@ protected:
     platform::BridgeValue call(std::string_view method, platform::BridgeArgs args = {}) const;
     static Proxy proxy(std::string interfaceName, Handlers handlers);
 
-    // Handlers for callbacks with no arguments, an int code, or a text code and a message.
-    static Handler on(std::function<void()> handler);
-    static Handler onCode(std::function<void(int code)> handler);
-    static Handler onCodeText(std::function<void(const std::string& code, const std::string& message)> handler);
-    static Handler onFlag(std::function<void(bool flag)> handler);
+    // Handlers for callbacks with no arguments, an int code, a text code and a message, or a flag. They do nothing
+    // once the adapter has gone.
+    Handler on(std::function<void()> handler) const;
+    Handler onCode(std::function<void(int code)> handler) const;
+    Handler onCodeText(std::function<void(const std::string& code, const std::string& message)> handler) const;
+    Handler onFlag(std::function<void(bool flag)> handler) const;
 
     std::shared_ptr<platform::BridgeObject> bridgeObject;
 };

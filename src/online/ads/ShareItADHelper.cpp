@@ -53,12 +53,13 @@ void ShareItADHelper::requestShowBannerAd(SubScenePortal placement, BannerAdPosi
 void ShareItADHelper::requestShowInterAd(SubScenePortal placement) {
     if (!shareitSDK->isInterstitialAdReady(interId, nameOf(placement))) return;
     auto listener = logged("Interstitial");
-    listener.closed = [this, placement](const std::string& unitId, const std::string& source, bool rewarded) {
-        EventManager::QueueRunMainThread([this] { preLoadInterstaital(); });
-        shareitSDK->onEvent(nameOf(placement), {});
-        AdUtils::Log(fmt::format("Interstitial onAdClosed unitId={} adSourceName={} hasRewarded={}", unitId, source,
-                                 word(rewarded)));
-    };
+    listener.closed = life.guard<const std::string&, const std::string&, bool>(
+        [this, placement](const std::string& unitId, const std::string& source, bool rewarded) {
+            EventManager::QueueRunMainThread(life.guard([this] { preLoadInterstaital(); }));
+            shareitSDK->onEvent(nameOf(placement), {});
+            AdUtils::Log(fmt::format("Interstitial onAdClosed unitId={} adSourceName={} hasRewarded={}", unitId, source,
+                                     word(rewarded)));
+        });
     shareitSDK->showInterstitialAd(interId, listener);
 }
 
@@ -71,11 +72,13 @@ void ShareItADHelper::requestShowRewardAd(SubScenePortal placement, std::functio
     const bool noCallback = !callback;
     const RewardReport report(std::move(callback));
     auto listener = logged("Rewarded");
-    listener.closed = [this, placement, report, noCallback](const std::string&, const std::string&, bool rewarded) {
+    // The player hears of the reward even when the adapter has gone meanwhile.
+    const auto reload = life.guard([this] { preLoadReward(); });
+    listener.closed = [reload, placement, report, noCallback](const std::string&, const std::string&, bool rewarded) {
         AdUtils::Log(fmt::format("广告结果:{}callback={}", word(rewarded), word(noCallback)));
-        EventManager::QueueRunMainThread([this] { preLoadReward(); });
+        EventManager::QueueRunMainThread(reload);
         report(rewarded);
-        shareitSDK->onEvent(nameOf(placement), {});
+        platform::shareit::sdk().onEvent(nameOf(placement), {});
     };
     shareitSDK->showRewardedAd(rewardId, listener);
 }

@@ -30,6 +30,7 @@ void TopOnADHelper::InitHelper(const std::string& appid, const std::string& bann
 
 void TopOnADHelper::onDestroy() {
     if (HasInitialized()) adSdk::FlurryUtils::Instance().SessionEnd();
+    IAdHelper::onDestroy();
 }
 
 BridgeAdHelper::Handler TopOnADHelper::toastFailure(std::string text) const {
@@ -55,9 +56,13 @@ void TopOnADHelper::preloadReward() {
 
 void TopOnADHelper::requestShowBannerAd(SubScenePortal placement, BannerAdPosition position, int margin) {
     adSdk::FlurryUtils::Instance().LogEvent("ShowBannerAd", {{"SubScene", nameOf(placement)}});
+    // Clicks, showings and closings of the banner have no handler.
     call("RequestShowBanner", {bannerId, static_cast<int>(position), margin,
                                proxy(callback("TopOnBannerShowCallback"),
                                      {{"onBannerLoaded", on([this] { toast("banner显示成功"); })},
+                                      {"onBannerClicked", {}},
+                                      {"onBannerShow", {}},
+                                      {"onBannerClose", {}},
                                       {"onBannerAutoRefreshed", on([this] { toast("banner刷新成功"); })},
                                       {"onBannerFailed", toastFailure("banner显示失败:")},
                                       {"onBannerAutoRefreshFail", toastFailure("banner刷新失败:")}})});
