@@ -40,6 +40,7 @@ void LevelFactory::describe(Type<LevelFactory>& type) {
     type.field("terrainPool", &LevelFactory::terrainPool)
         .field("terenaUPocetku", &LevelFactory::terenaUPocetku)
         .field("teren", &LevelFactory::teren)
+        .field("bossOpeners", &LevelFactory::bossOpeners)
         .field("overallDifficulty", &LevelFactory::overallDifficulty)
         .field("enemiesForInstantiate", &LevelFactory::enemiesForInstantiate)
         .field("specialsForInstantiate", &LevelFactory::specialsForInstantiate)
@@ -96,9 +97,13 @@ bool LevelFactory::mozeDaSeNakaci(int terrainType) const {
     return std::ranges::count(TereniKojiMoguDaDodju, terrainType) > 0;
 }
 
+const std::vector<Ref<Object>>& LevelFactory::openers() const {
+    return StagesParser::bossStage && !bossOpeners.empty() ? bossOpeners : teren;
+}
+
 void LevelFactory::placeOpeningChunks() {
     std::vector<LevelPrefabProperties*> candidates;
-    for (const Ref<Object>& opener : teren)
+    for (const Ref<Object>& opener : openers())
         if (auto& chunk = opener->get<LevelPrefabProperties>(); chunk.minimumLevel <= level)
             candidates.push_back(&chunk);
     if (terenaUPocetku < 1 || std::ssize(candidates) < terenaUPocetku)

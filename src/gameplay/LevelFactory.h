@@ -37,6 +37,8 @@ public:
     Routine RepositionCoroutine();
     /// "May hook on": the last chunk's follower list names this terrain type.
     bool mozeDaSeNakaci(int terrainType) const;
+    /// The chunks that may open this level: a boss stage has its own, in a scene that has them.
+    const std::vector<Ref<Object>>& openers() const;
 
     // "Adding" enemies, environment, coins and specials to the slots of a chunk, one slot at a time.
     Routine DodavanjeNeprijatelja(Ref<LevelPrefabProperties> chunk);
@@ -108,6 +110,8 @@ private:
     int terenaUPocetku = 1;
     /// The "terrain" that may open the level.
     std::vector<Ref<Object>> teren;
+    /// Those that open a boss stage, whose chunks follow only one another.
+    std::vector<Ref<Object>> bossOpeners;
     /// "Terrains that may come": the follower list of the chunk placed last.
     std::vector<int> TereniKojiMoguDaDodju;
     /// Entry n - 1 makes an enemy of type n.

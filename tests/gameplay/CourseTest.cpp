@@ -10,6 +10,7 @@
 #include "gameplay/LevelFactory.h"
 #include "gameplay/LevelPrefabProperties.h"
 #include "gameplay/MonkeyController2D.h"
+#include "gameplay/MushroomDogadjaji.h"
 #include "gameplay/SlotProperties.h"
 #include "progress/Levels.h"
 #include "progress/MissionManager.h"
@@ -27,19 +28,35 @@ bool touches(Vec2 point, std::string_view tag) {
                                [&](const Collider2D* collider) { return collider->hasTag(tag); });
 }
 
+/// The chunks that the open scene's generator may lay on a level: its openers, and all that may follow them there.
+std::vector<Chunk*> laidOn(int level, bool bossStage) {
+    StagesParser::bossStage = bossStage;
+    std::vector<Chunk*> laid;
+    for (const Ref<Object>& opener : LevelFactory::instance->openers())
+        if (auto& chunk = opener->get<Chunk>(); chunk.minimumLevel <= level) laid.push_back(&chunk);
+    for (std::size_t i = 0; i < laid.size(); ++i)
+        for (Chunk* next : chunks())
+            if (next->mayFollow(laid[i]->moguDaSeNakace, level) && std::ranges::count(laid, next) == 0)
+                laid.push_back(next);
+    return laid;
+}
+
 int countObjects(const std::vector<Object*>& objects) {
     int count = 0;
     for (const Object* object : objects) count += 1 + countObjects(object->children());
     return count;
 }
 
-/// The last level of each world, which has all its chunks and entities.
+/// The last level of each world before its boss stage, which has all its chunks and entities.
 class CourseTest : public EngineTest, public testing::WithParamInterface<int> {
 protected:
     CourseTest() : EngineTest({.size = {1600, 720}}) {
         driver.boot();
-        openLevel(driver, GetParam() * stagesPerWorld);
+        openLevel(driver, bossStage() - 1);
     }
+
+    int bossStage() const { return GetParam() * stagesPerWorld; }
+    std::vector<Chunk*> laidOn(int level) const { return ::laidOn(level, level == bossStage()); }
 };
 
 void checkGround(const Chunk& chunk) {
@@ -107,14 +124,15 @@ TEST_P(CourseTest, EveryLevelHasFollowersAndWhatItsMissionsAskFor) {
                                {&M::red_diamonds, "__SpecialPool", 5},      {&M::blue_diamonds, "__SpecialPool", 6},
                                {&M::green_diamonds, "__SpecialPool", 7}};
 
-    for (int level = (GetParam() - 1) * stagesPerWorld + 1; level <= GetParam() * stagesPerWorld; ++level) {
+    for (int level = (GetParam() - 1) * stagesPerWorld + 1; level <= bossStage(); ++level) {
         SCOPED_TRACE(level);
-        for (const Chunk* chunk : chunks()) {
+        const std::vector<Chunk*> laid = laidOn(level);
+        for (const Chunk* chunk : laid) {
             // One of them may be cooling down.
             const auto follows = [&](const Chunk* next) {
                 return next != chunk && next->mayFollow(chunk->moguDaSeNakace, level);
             };
-            EXPECT_GE(std::ranges::count_if(chunks(), follows), 2) << chunk->name();
+            EXPECT_GE(std::ranges::count_if(laid, follows), 2) << chunk->name();
         }
         for (const Supply& supply : supplies) {
             if (MissionManager::missions[level - 1].*supply.target <= 0) continue;
@@ -123,7 +141,7 @@ TEST_P(CourseTest, EveryLevelHasFollowersAndWhatItsMissionsAskFor) {
                        entity->maxBrojPojavljivanja == 0;
             };
             EXPECT_TRUE(std::ranges::any_of(EntityProperties::in(sceneObject(supply.pool)), supplied)) << supply.type;
-            for (const Chunk* chunk : chunks()) {
+            for (const Chunk* chunk : laid) {
                 const auto& slots =
                     supply.pool == std::string("__EnemiesPool") ? chunk->enemiesSlots : chunk->specialSlots;
                 EXPECT_TRUE(std::ranges::any_of(slots, [&](const auto& slot) { return slot->allows(supply.type); }))
@@ -134,36 +152,60 @@ TEST_P(CourseTest, EveryLevelHasFollowersAndWhatItsMissionsAskFor) {
 }
 
 TEST_P(CourseTest, ALongRunCrossesEveryChunkWithNoGapAndNoGrowth) {
-    const int seconds = GetParam() == 1 ? 600 : 0;
-    MissionManager::NumberOfQuests = 1000;
-    MonkeyController2D& hero = *MonkeyController2D::Instance();
-    hero.invincible = true;
-    const LevelFactory& factory = *LevelFactory::instance;
-    const auto keptObjects = [] {
-        int count = countObjects(rootObjects());
-        for (const EntityProperties* enemy : EntityProperties::in(sceneObject("__EnemiesPool")))
-            if (enemy->instanciran) count -= countObjects({&enemy->object()});
-        return count;
-    };
-    const auto pooledEnemies = sceneObject("__EnemiesPool").childCount();
+    for (const int level : {bossStage() - 1, bossStage()}) {
+        SCOPED_TRACE(level);
+        if (level == bossStage()) {
+            driver.run(1);
+            openLevel(driver, level);
+        }
+        const std::size_t laid = laidOn(level).size();
+        const int seconds = GetParam() == 1 && level < bossStage() ? 600 : 0;
+        MissionManager::NumberOfQuests = 1000;
+        MonkeyController2D& hero = *MonkeyController2D::Instance();
+        hero.invincible = true;
+        const LevelFactory& factory = *LevelFactory::instance;
+        const auto keptObjects = [] {
+            int count = countObjects(rootObjects());
+            for (const EntityProperties* enemy : EntityProperties::in(sceneObject("__EnemiesPool")))
+                if (enemy->instanciran) count -= countObjects({&enemy->object()});
+            return count;
+        };
+        const auto pooledEnemies = sceneObject("__EnemiesPool").childCount();
 
-    Autopilot pilot(driver);
-    pilot.playFor(80);
-    const int objectsAfterQuotas = keptObjects();
-    std::set<std::string> crossed;
-    for (int second = 80, chunkCount = 0, since = 0; second < seconds || crossed.size() < chunks().size(); ++second) {
-        ASSERT_LT(second, 1500) << "some chunk never comes";
-        pilot.playFor(1);
-        const Rect view = Camera::main().view();
-        for (float x = view.min.x; x < view.max.x + 25; x += 2)
-            ASSERT_TRUE(Physics2D::linecast({x, 40}, {x, -40}, layerMask("Ground"))) << "a gap at " << x;
-        if (std::exchange(chunkCount, factory.brojacPrefaba) != factory.brojacPrefaba) since = second;
-        const std::string& current = factory.prefaboviUIgri.end()[-2]->name();
-        ASSERT_LT(second - since, 15) << "held up in " << current;
-        crossed.insert(current);
-        ASSERT_LE(sceneObject("__EnemiesPool").childCount(), pooledEnemies + 10);
+        Autopilot pilot(driver);
+        pilot.playFor(80);
+        const int objectsAfterQuotas = keptObjects();
+        std::set<std::string> crossed;
+        for (int second = 80, chunkCount = 0, since = 0; second < seconds || crossed.size() < laid; ++second) {
+            ASSERT_LT(second, 1500) << "some chunk never comes";
+            pilot.playFor(1);
+            const Rect view = Camera::main().view();
+            for (float x = view.min.x; x < view.max.x + 25; x += 2)
+                ASSERT_TRUE(Physics2D::linecast({x, 40}, {x, -40}, layerMask("Ground"))) << "a gap at " << x;
+            if (std::exchange(chunkCount, factory.brojacPrefaba) != factory.brojacPrefaba) since = second;
+            const std::string& current = factory.prefaboviUIgri.end()[-2]->name();
+            ASSERT_LT(second - since, 15) << "held up in " << current;
+            crossed.insert(current);
+            ASSERT_LE(sceneObject("__EnemiesPool").childCount(), pooledEnemies + 10);
+        }
+        EXPECT_EQ(keptObjects(), objectsAfterQuotas);
     }
-    EXPECT_EQ(keptObjects(), objectsAfterQuotas);
+}
+
+// The boss runs on the ground after the hero, and the hero must never have to stop or turn back with him behind.
+TEST_P(CourseTest, ABossStageLaysItsOwnChunksWhichNeedNoStop) {
+    const std::vector<Chunk*> ordinary = laidOn(bossStage() - 1), boss = laidOn(bossStage());
+    ASSERT_GE(boss.size(), 3u);
+    for (const Chunk* chunk : boss) {
+        SCOPED_TRACE(chunk->name());
+        EXPECT_EQ(std::ranges::count(ordinary, chunk), 0);
+        const auto& plateaus = chunk->get<Ground>("Ground/Surface").plateaus();
+        for (std::size_t i = 1; i < plateaus.size(); ++i)
+            EXPECT_LT(plateaus[i].front().y, plateaus[i - 1].back().y) << "a cliff up at " << plateaus[i].front().x;
+        for (const Collider2D* collider : chunk->object().getAllBelow<Collider2D>())
+            EXPECT_FALSE(collider->hasTag("ZidZaOdbijanje") || collider->hasTag("Lijana")) << collider->object().name();
+        EXPECT_TRUE(chunk->object().getAllBelow<MushroomDogadjaji>().empty());
+    }
 }
 
 // After the three lessons' levels every level asks for a jump before its end. A hero who stops against a step fails to
@@ -172,8 +214,7 @@ TEST_P(CourseTest, AHeroLeftAloneNeverFinishesALevelAfterTheThirdAndStaysInView)
     constexpr float heroHeight = 4.4f, longerThanAnyWin = 180;
     // Let the fixture's level finish arriving before another is opened.
     driver.run(1);
-    for (int level = std::max(4, (GetParam() - 1) * stagesPerWorld + 1); level <= GetParam() * stagesPerWorld;
-         ++level) {
+    for (int level = std::max(4, (GetParam() - 1) * stagesPerWorld + 1); level <= bossStage(); ++level) {
         SCOPED_TRACE(level);
         openLevel(driver, level);
         driver.tap("GO screen");

@@ -20,6 +20,11 @@ protected:
         EXPECT_TRUE(driver.runUntil(earnsPoints, 0.3f));
     }
 
+    void meetBoss(std::string_view profile) { meet("enemies/Boss", "", profile); }
+    static Object& boss() { return BossScript::Instance()->object(); }
+    /// From his front to the hero's back.
+    float gap() const { return feet().x - boss().position().x; }
+
     Ref<Object> member;
 };
 
@@ -162,24 +167,72 @@ TEST_F(EnemiesTest, ALeaperKilledBeforeItsLeapStaysDown) {
     EXPECT_FALSE(shown());
 }
 
-TEST_F(EnemiesTest, TheBossStartsTheHeroAndCatchesHimOnlyWhenHeIsHeldUpForLong) {
+TEST_F(EnemiesTest, TheBossStompsStartsTheHeroAndNeverWinsBackTheGroundThatHeLoses) {
     EXPECT_FALSE(BossScript::Instance());
-    meet("enemies/Boss", "", "-40 0, 30 0, 30 -9, 120 -9, 120 30, 300 30");
+    // A wall at the end.
+    meetBoss("-40 0, 150 0, 150 40, 400 40");
     hero->state = State::idle;
     BossScript::Instance()->comeIntoTheWorld();
-    const Object& boss = BossScript::Instance()->object();
     script("until state \"Boss 1\" Stomp");
+    EXPECT_LT(glm::distance(boss().at("Boss 1").localPosition(), Vec3(0, -1, 0)), 1e-5f);
     driver.run(1.9f);
     EXPECT_EQ(hero->state, State::idle);
     EXPECT_TRUE(reaches(State::running, 0.2f));
 
-    ASSERT_TRUE(passes(118));
-    EXPECT_NEAR(boss.position().y, -8, 0.1f);
-    EXPECT_NEAR(boss.position().x, feet().x - 9, 1);
-    EXPECT_FALSE(reaches(State::wasted, 2));
-    EXPECT_TRUE(reaches(State::wasted, 2));
-    driver.run(4);
-    EXPECT_NEAR(boss.position().x, feet().x - 9, 0.5f) << "it leaves room for a continue";
+    // At the hero's top speed, raised as the level's clock raises it, he keeps his distance.
+    driver.run(2);
+    hero->maxSpeedX = BossScript::Instance()->maxSpeedX = 17;
+    driver.run(1);
+    const float gap = this->gap();
+    EXPECT_NEAR(boss().get<Rigidbody2D>().velocity().x, 17, 0.5f);
+    driver.run(1);
+    EXPECT_NEAR(this->gap(), gap, 0.3f);
+
+    // Held up for a moment, the hero is that much nearer him for good.
+    hero->stop = true;
+    hero->body().setVelocity({0, 0});
+    driver.run(0.3f);
+    hero->stop = false;
+    driver.run(1);
+    EXPECT_NEAR(this->gap(), gap - 17 * 0.3f, 0.6f);
+    const float nearer = this->gap();
+    driver.run(2);
+    EXPECT_NEAR(this->gap(), nearer, 0.3f);
+
+    // Stopped by the wall, he is caught at once.
+    EXPECT_TRUE(passes(140, 5));
+    EXPECT_TRUE(reaches(State::wasted, 1));
+}
+
+TEST_F(EnemiesTest, ABossLeftBehindByTheCourseCatchesNoOne) {
+    // He cannot climb the step between them, and the hero stands at the wall ahead for long.
+    meetBoss("-40 -3, -3 -3, -3 0, 60 0, 60 40, 300 40");
+    hero->state = State::idle;
+    BossScript::Instance()->comeIntoTheWorld();
+    ASSERT_TRUE(reaches(State::running, 8));
+    EXPECT_TRUE(passes(55, 5));
+    EXPECT_FALSE(reaches(State::wasted, 5));
+    EXPECT_LT(boss().position().x, -3);
+}
+
+TEST_F(EnemiesTest, TheBossStandsOverAFallenHeroAndRunsOnBehindHimAfterAContinue) {
+    meetBoss(flat);
+    build(spikes(40));
+    hero->state = State::idle;
+    BossScript::Instance()->comeIntoTheWorld();
+    ASSERT_TRUE(reaches(State::running, 8));
+    ASSERT_TRUE(reaches(State::wasted, 5));
+    const float stoodAt = boss().position().x;
+    driver.run(3);
+    EXPECT_EQ(boss().position().x, stoodAt);
+    EXPECT_LT(stoodAt, feet().x - 2);
+    script("expect state \"Boss 1\" Gloat");
+
+    hero->SetInvincible();
+    driver.run(3);
+    EXPECT_GT(boss().position().x, stoodAt + 25);
+    EXPECT_GT(gap(), 3);
+    script("expect state \"Boss 1\" Run");
 }
 
 TEST_F(EnemiesTest, TheOlderBaboonYieldsOnlyToAShieldAndComesBack) {
