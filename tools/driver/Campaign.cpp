@@ -7,6 +7,7 @@
 
 #include "driver/Driver.h"
 #include "engine/Engine.h"
+#include "gameplay/MonkeyController2D.h"
 #include "progress/Progress.h"
 #include "progress/StagesParser.h"
 #include "ui/SceneIndex.h"
@@ -153,6 +154,12 @@ private:
         }
         if (!replay && level.tries >= maxTries_)
             throw Error(fmt::format("level {} was lost {} times", number, level.tries));
+        // A hero who is stuck and unhurt is started again from the pause screen, as a player would.
+        if (!MonkeyController2D::Instance()->isOutOfPlay()) {
+            driver_.tap("Pause Button");
+            driver_.tap("Restart Button_Pause");
+            return;
+        }
         // A continue is declined, and so is the video after it: the autopilot plays each try from the start.
         for (int screen = 0; screen < 4; ++screen) {
             const auto tapped =
