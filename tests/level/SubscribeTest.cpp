@@ -5,9 +5,11 @@
 #include "engine/text/TextMesh.h"
 #include "level/SubscribeScreen.h"
 #include "platform/Files.h"
+#include "progress/StagesParser.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
+#include "ui/SceneIndex.h"
 
 namespace {
 
@@ -85,6 +87,23 @@ TEST_F(SubscribeTest, AFailedUploadSaysSoAndCanBeTriedAgain) {
     status = 200;
     script("tap Button_Subscribe \n key enter");
     EXPECT_EQ(outcome(), "SUCCESSFULLY UPLOAD:\nthanks");
+}
+
+TEST_F(SubscribeTest, TheBackKeyOpensTheSceneOfTheStageWhenThereIsOneToOpen) {
+    struct Case {
+        int world, stage, scene;
+    };
+    // The number of the stage may name another island's map, the closing scene or no scene at all.
+    const Case cases[] = {{0, 0, SceneIndex::mainMenu},
+                          {0, 4, SceneIndex::mainMenu},
+                          {1, 3, SceneIndex::closing},
+                          {2, 0, SceneIndex::mainMenu}};
+    for (const auto& [world, stage, scene] : cases) {
+        StagesParser::currSetIndex = world;
+        StagesParser::currStageIndex = stage;
+        driver.openScene("Subscribe");
+        script("wait 0.5\nkey back\nwait 2\nexpect scene " + std::to_string(scene));
+    }
 }
 
 }  // namespace
