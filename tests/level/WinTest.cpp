@@ -200,4 +200,20 @@ TEST_F(LevelWinTest, OperationsForScenesAndClipsFindWhatTheyNeed) {
     EXPECT_EQ(StagesParser::nivoZaUcitavanje, SceneIndex::islandMap(0));
 }
 
+class NarrowScreenWinTest : public LevelTest {
+protected:
+    NarrowScreenWinTest() : LevelTest({.size = {1024, 768}}) {}
+};
+
+TEST_F(NarrowScreenWinTest, TheLevelsNumberLiesClearOfTheCounters) {
+    begin();
+    win();
+    const Rect plank =
+        driver.object("Popup za WIN HOLDER/Popup za WIN/Header za win popup/Plank").get<Renderer>().bounds();
+    for (const SpriteRenderer* part : driver.object("Gameplay Scena Interface").getAllBelow<SpriteRenderer>()) {
+        if (!part->object().active()) continue;
+        EXPECT_FALSE(part->bounds().overlaps(plank)) << part->object().up().name();
+    }
+}
+
 }  // namespace
