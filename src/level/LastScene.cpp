@@ -26,6 +26,8 @@ void LastScene::describe(Type<LastScene>& type) { type.method("UkljuciPartikle",
 void LastScene::onStart() {
     Loading::handOver(*this, Camera::main(), Loading::ClosingScene);
     SubscribeScreen::onStart();
+    // The offer stands here whether or not there is a host to take the address.
+    button->setActive(true);
     partikli = sceneObject("Partikli Finalna scena");
     partikli->setActive(false);
     setLabels({{"BoardText_Congratulations", LanguageManager::Congratulations},
@@ -56,6 +58,7 @@ void LastScene::readInput() {
         playSound(PlaySounds::Play_Button_OpenLevel);
         store().setInt("MailSent", 1);
         store().save();
-        subscribe();
+        button->setActive(false);
+        if (takesAddresses()) subscribe();
     }
 }

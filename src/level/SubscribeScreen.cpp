@@ -51,8 +51,10 @@ void SubscribeScreen::onStart() {
     invalidMail = sceneObject("IncorrectMail");
     invalidMail->setActive(false);
     button = sceneObject("Button_Subscribe");
-    button->setActive(!uploadUrl().empty());
+    button->setActive(takesAddresses());
 }
+
+bool SubscribeScreen::takesAddresses() { return !uploadUrl().empty(); }
 
 void SubscribeScreen::onUpdate() {
     if (!keyboard)

@@ -126,6 +126,8 @@ private:
 
     // KameraMovementShop.cpp
     bool tapInShop(const std::string& name);
+    /// Opens the card shop, and shows the totals again once it has closed.
+    Routine visitCardShop(Routine opening);
     void openShop(int tab);
     void closeShop();
     void leaveShop();

@@ -121,6 +121,8 @@ void KameraMovement::showRewards() {
         slot.setActive(i < count);
         if (i >= count) continue;
         slot.setLocalPosition(middleSlot + slotSpacing * (i - (count - 1) / 2.f));
+        // An item is one of a kind.
+        slot.at("Count").setActive(rewards_[i].type != RewardType::WardrobeItem);
         if (rewards_[i].type == RewardType::WardrobeItem) {
             showItem(slot);
         } else {

@@ -58,10 +58,17 @@ bool KameraMovement::tapInShop(const std::string& name) {
         {"Bananas", [&] { openShop(ShopManagerFull::BananaTab); }},
         {"Coins", [&] { openShop(ShopManagerFull::FreeCoinsTab); }},
         {"FreeCoins", [&] { openShop(ShopManagerFull::FreeCoinsTab); }},
-        {"HouseShop", [&] { start(ShopManager::OpenShopCard()); }, back},
-        {"HolderShipFreeCoins", [&] { start(ShopManager::OpenFreeCoinsCard()); }, back},
+        {"HouseShop", [&] { start(visitCardShop(ShopManager::OpenShopCard())); }, back},
+        {"HolderShipFreeCoins", [&] { start(visitCardShop(ShopManager::OpenFreeCoinsCard())); }, back},
     });
     // clang-format on
+}
+
+Routine KameraMovement::visitCardShop(Routine opening) {
+    co_await opening;
+    while (ShopManager::shopHolder->active()) co_await nextFrame();
+    // A like or a sign-in there may have paid.
+    showTotals();
 }
 
 void KameraMovement::openShop(int tab) {

@@ -4,7 +4,10 @@
 #include "engine/animation/Animation.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/TextMesh.h"
 #include "online/FacebookManager.h"
+#include "online/LocalSocialDialog.h"
 #include "progress/StagesParser.h"
 #include "progress/StoredKeys.h"
 #include "ui/AnimationExtensions.h"
@@ -25,6 +28,10 @@ constexpr float rightMargin = 1.5f, overshoot = 0.5f;
 constexpr float dragPixels = 250;
 constexpr float bounceStep = 0.075f, glideDecay = 0.92f;
 const Vec2 parkingPlace{-5, -5};
+/// A popup lies between this much in front of its holder and 1.5 behind it.
+constexpr float popupFront = 3, popupDepth = popupFront + 2;
+/// The card of a page that the player likes, as the menu's shop shows it.
+const Color likedColor{0.58f, 0.58f, 0.58f, 1};
 
 constexpr const char* arrival = "DolazakShop_A";
 constexpr const char* videoCard = "HolderFreeCoinsCardAnimation/Card3_FC_WatchVideo";
@@ -48,8 +55,10 @@ void writeTexts(const Object& holder) {
     for (const Object* card : rowHolder(false).child(0).children())
         setNumber(card->at("HolderCard/ShopPriceButton/ShopTextCoins1"),
                   contains(card->name(), "WatchVideo") ? StagesParser::watchVideoReward : StagesParser::likePageReward);
-    setNumber(ShopManager::shopDesnaIvica->at("ShopRamDesno/FinishCoins/TextFreeCoinsUp1"),
-              store().getInt(StoredKeys::coins));
+}
+
+TextMesh& coinCounter() {
+    return ShopManager::shopDesnaIvica->get<TextMesh>("ShopRamDesno/FinishCoins/TextFreeCoinsUp1");
 }
 
 void likePage(const char* page) {
@@ -77,6 +86,7 @@ void ShopManager::onStart() {
     holderShopCard = shopHolder->at("HolderShopCard");
     holderFreeCoinsCard = shopHolder->at("HolderFreeCoinsCard");
     buttonShopBack = shopLevaIvica->at("HolderBack");
+    dialogCamera = at("DialogCamera");
 
     originalScale = shopHolder->localScale();
     RescaleShop();
@@ -85,6 +95,13 @@ void ShopManager::onStart() {
     shopExists = false;
     for (const auto& header : {shopHeaderOn, shopHeaderOff, freeCoinsHeaderOff}) header->setActive(false);
     freeCoinsHeaderOn->setLocalPosition(freeCoinsHeaderOn->localPosition() * Vec3(0, 1, 1));
+
+    likeCards.clear();
+    for (Object* card : holderFreeCoinsCard->child(0).children()) {
+        if (!contains(card->name(), "Like")) continue;
+        LikeCard& like = likeCards.emplace_back(LikeCard{.card = card, .colours = {}});
+        for (Renderer* renderer : card->getAllBelow<Renderer>()) like.colours.emplace_back(renderer, renderer->color);
+    }
 }
 
 void ShopManager::RescaleShop() {
@@ -106,6 +123,9 @@ void ShopManager::prepare(bool shopRow) {
     RescaleShop();
     shopHolder->setXY(Camera::main().view().centre());
     writeTexts(*shopHolder);
+    shownCoins = store().getInt(StoredKeys::coins);
+    setNumber(coinCounter(), shownCoins);
+    showLikedPages();
     if (shopRow || shopExists) {
         shopHeaderOn->setActive(shopRow);
         shopHeaderOff->setActive(!shopRow);
@@ -175,6 +195,16 @@ void ShopManager::showVideoFace(bool available) {
     videoNotAvailable = !available;
 }
 
+void ShopManager::showLikedPages() {
+    for (const LikeCard& like : likeCards) {
+        const std::string& name = like.card->name();
+        const bool liked = store().has(name.substr(name.find("Like")));
+        like.card->get<BoxCollider>().setEnabled(!liked);
+        for (const auto& [renderer, colour] : like.colours)
+            if (renderer) renderer->color = liked ? colour * likedColor : colour;
+    }
+}
+
 std::string ShopManager::RaycastFunction(Vec2 screenPoint) const { return ownCamera().pickName(screenPoint); }
 
 void ShopManager::onUpdate() {
@@ -185,6 +215,10 @@ void ShopManager::onUpdate() {
         return;
     }
     if (!capture_) capture_.emplace();
+    keepDialogInFront();
+    // The dialog has the player's input to itself.
+    if (dialogCamera->active()) return;
+    followPurse();
     const InputState& player = capture_->state();
 
     if (player.pointerDown) press(player.pointer);
@@ -194,6 +228,43 @@ void ShopManager::onUpdate() {
     else if (player.pointerUp)
         release(player.pointer);
     if (player.keyUp(Key::Back)) close();
+}
+
+void ShopManager::keepDialogInFront() {
+    const LocalSocialDialog* dialog = shopHolder->active() ? LocalSocialDialog::find() : nullptr;
+    Object& lens = *dialogCamera;
+    if (!dialog || !dialog->isOpen()) return lens.setActive(false);
+    if (lens.active()) return;
+    // The dialog belongs to the screen below. A camera of our own shows the slice of that screen's camera in which
+    // the dialog lies, and nothing else of that screen, over the overlay.
+    const Object& popup = dialog->object();
+    const auto cameras = Camera::all();
+    const auto found = std::find_if(cameras.rbegin(), cameras.rend(), [&](const Camera* camera) {
+        return camera != &ownCamera() && camera->sees(popup) && camera->view().contains(Vec2(popup.position()));
+    });
+    if (found == cameras.rend()) return;
+    const Camera& below = **found;
+    Camera& slice = lens.get<Camera>();
+    slice.size = below.size;
+    slice.viewport = below.viewport;
+    slice.layers = below.layers;
+    slice.far = popupDepth;
+    slice.order = ownCamera().order + 1;
+    lens.setPosition({below.object().position().x, below.object().position().y, popup.position().z - popupFront});
+    lens.setActive(true);
+}
+
+void ShopManager::followPurse() {
+    const int coins = StagesParser::currentMoney;
+    if (coins == shownCoins) return;
+    // What a dialog over the overlay has paid, such as a like.
+    showLikedPages();
+    stop("CountCoins");
+    if (Time::scale() == 0)
+        setNumber(coinCounter(), coins);
+    else
+        start(StagesParser::moneyCounter(coins - shownCoins, coinCounter()), "CountCoins");
+    shownCoins = coins;
 }
 
 void ShopManager::press(Vec2 pointer) {
@@ -280,7 +351,9 @@ Routine ShopManager::CloseShopPaused() {
 void ShopManager::hide() {
     // A second tap on the back button must not close the next visit.
     stop("CloseShop");
+    stop("CountCoins");
     shopHolder->setActive(false);
+    keepDialogInFront();
     shopHolder->setXY(parkingPlace);
     buttonShopBack->child(0).setLocalPosition(Vec3(0));
 }

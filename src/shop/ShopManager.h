@@ -2,11 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/input/Input.h"
 
 class Animation;
+class Renderer;
 
 /// The card shop: an overlay that slides a row of cards over the scene. It lives as long as the game, and has the
 /// player's input to itself while it is shown.
@@ -55,6 +58,8 @@ private:
     static void reveal(bool shopRow);
     static Routine open(bool shopRow);
     static void showVideoFace(bool available);
+    /// A page is liked once: its card goes grey and takes no more taps.
+    static void showLikedPages();
 
     Routine arriveLater(Ref<Object> holder);
     void playOnChild(const Object& parent, const char* clip);
@@ -66,6 +71,8 @@ private:
     void tapCard(const Object& card);
     void close();
     void hide();
+    void keepDialogInFront();
+    void followPurse();
 
     /// The holder's scale for a camera of size 5.
     static inline Vec3 originalScale{1};
@@ -83,4 +90,15 @@ private:
     bool moved = false, released = false, bounce = false;
     /// The card under the last press, if any.
     Ref<Object> tempObject;
+
+    /// A like card, and the colours of its face while its page is not liked.
+    struct LikeCard {
+        Ref<Object> card;
+        std::vector<std::pair<Ref<Renderer>, Color>> colours;
+    };
+    static inline std::vector<LikeCard> likeCards;
+    /// The coins that the counter shows, or is counting up to.
+    static inline int shownCoins = 0;
+    /// Shows a social dialog that the screen below opens while the overlay is up, in front of it.
+    static inline Ref<Object> dialogCamera;
 };

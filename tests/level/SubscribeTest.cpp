@@ -2,12 +2,15 @@
 
 #include <atomic>
 
+#include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
 #include "level/SubscribeScreen.h"
 #include "platform/Files.h"
+#include "progress/StagesParser.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
+#include "ui/SceneIndex.h"
 
 namespace {
 
@@ -39,14 +42,35 @@ TEST(SubscribePayload, IsUtf16WithTheLowByteFirst) {
     EXPECT_EQ(SubscribeScreen::GetBytes("ж€\U0001F412"), "\x36\x04\xac\x20\x3d\xd8\x12\xdc"s);
 }
 
-TEST_F(SubscribeTest, WithNoHostThereIsNoOffer) {
+TEST_F(SubscribeTest, WithNoHostTheClosingSceneStillSubscribesButAsksForNoAddress) {
     driver.openScene("Closing");
-    script(R"(expect active Button_Subscribe no
-              expect text BoardText_Congratulations Congratulations!
+    script(R"(expect text BoardText_Congratulations Congratulations!
               expect active "Partikli Finalna scena" no
               wait 1
               expect active "Partikli Finalna scena" yes
+              tap Button_Subscribe
+              expect key MailSent 1
+              expect active Button_Subscribe no
+              wait 1
+              expect reach "Keyboard Done" no
               expect reach Button_Back yes)");
+    driver.openScene("Subscribe");
+    script("expect active Button_Subscribe no");
+}
+
+TEST_F(SubscribeTest, TheDancerNeverCoversTheBoard) {
+    driver.openScene("Closing");
+    script("wait 1.5");
+    const Object& hero = driver.object("Dancer/PrinceGorilla");
+    const Rect words = driver.object("BoardText_NewLevelsComingSoon").get<Renderer>().bounds();
+    float highest = -100;
+    // A whole turn of the dance, whose leap is its highest point.
+    for (int frame = 0; frame < 3.2 * 60; ++frame) {
+        step();
+        for (const Renderer* part : hero.getAllBelow<Renderer>())
+            if (part->object().active()) highest = std::max(highest, part->bounds().max.y);
+    }
+    EXPECT_LT(highest, words.min.y);
 }
 
 TEST_F(SubscribeTest, AnAddressIsTypedCheckedAndUploaded) {
@@ -85,6 +109,23 @@ TEST_F(SubscribeTest, AFailedUploadSaysSoAndCanBeTriedAgain) {
     status = 200;
     script("tap Button_Subscribe \n key enter");
     EXPECT_EQ(outcome(), "SUCCESSFULLY UPLOAD:\nthanks");
+}
+
+TEST_F(SubscribeTest, TheBackKeyOpensTheSceneOfTheStageWhenThereIsOneToOpen) {
+    struct Case {
+        int world, stage, scene;
+    };
+    // The number of the stage may name another island's map, the closing scene or no scene at all.
+    const Case cases[] = {{0, 0, SceneIndex::mainMenu},
+                          {0, 4, SceneIndex::mainMenu},
+                          {1, 3, SceneIndex::closing},
+                          {2, 0, SceneIndex::mainMenu}};
+    for (const auto& [world, stage, scene] : cases) {
+        StagesParser::currSetIndex = world;
+        StagesParser::currStageIndex = stage;
+        driver.openScene("Subscribe");
+        script("wait 0.5\nkey back\nwait 2\nexpect scene " + std::to_string(scene));
+    }
 }
 
 }  // namespace

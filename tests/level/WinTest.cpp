@@ -200,4 +200,38 @@ TEST_F(LevelWinTest, OperationsForScenesAndClipsFindWhatTheyNeed) {
     EXPECT_EQ(StagesParser::nivoZaUcitavanje, SceneIndex::islandMap(0));
 }
 
+class NarrowScreenWinTest : public LevelTest {
+protected:
+    NarrowScreenWinTest() : LevelTest({.size = {1024, 768}}) {}
+
+    /// Fails for each of the counters, buttons and missions at the top that a picture below `part` touches.
+    void expectClearOfTheTop(const Object& part) {
+        const Object& top = driver.object("Gameplay Scena Interface");
+        for (const SpriteRenderer* above : top.getAllBelow<SpriteRenderer>()) {
+            if (!above->object().active()) continue;
+            for (const SpriteRenderer* below : part.getAllBelow<SpriteRenderer>())
+                if (below->object().active() && below->bounds().overlaps(above->bounds()))
+                    ADD_FAILURE() << below->object().name() << " of " << part.name() << " covers "
+                                  << above->object().up().name();
+        }
+    }
+};
+
+TEST_F(NarrowScreenWinTest, TheLevelsNumberAndTheFriendsBoardLieClearOfTheCounters) {
+    begin();
+    win();
+    expectClearOfTheTop(driver.object("Popup za WIN HOLDER/Popup za WIN/Header za win popup/Plank"));
+
+    script(R"(island 1
+              tap "FB Login"
+              tap "Social New Profile"
+              type Mia
+              key enter
+              until key Logovan 1)");
+    begin(2);
+    win();
+    expectClearOfTheTop(driver.object("Popup za WIN HOLDER/Popup za WIN/Header za win popup/Plank"));
+    expectClearOfTheTop(driver.object("Friends FB level WIN"));
+}
+
 }  // namespace

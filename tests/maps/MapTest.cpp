@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "maps/AllMapsManageFull.h"
 #include "maps/KameraMovement.h"
 #include "support/EngineTest.h"
@@ -241,6 +242,21 @@ TEST_F(IslandMapTest, WithoutAConnectionTheMapWaitsForThePopupToClose) {
     EXPECT_EQ(KameraMovement::makniPopup, KameraMovement::None);
     driver.drag({640, 360}, {500, 360}, 0.3f);
     EXPECT_NE(at(), before);
+}
+
+TEST_F(IslandMapTest, AChestsCountsLieClearOfThePicturesTheyCount) {
+    // The double coins' picture carries its own "x2" in a corner.
+    script(R"(set text OdgledaoTutorial 3#1
+              set text BonusLevel -1#-1#-1#-1_-1#-1#-1#-1_-1#-1#-1#-1_1#-1#-1#-1_-1#-1#-1#-1_-1#-1#-1#-1
+              set int UnpaidChest3 1
+              boot
+              island 4
+              until reach Button_CollectReward yes
+              wait 1)");
+    for (const char* slot : {"Reward1", "Reward2", "Reward3"}) {
+        const Object& reward = driver.object(slot);
+        EXPECT_FALSE(reward.get<Renderer>("Count").bounds().overlaps(reward.get<Renderer>().bounds())) << slot;
+    }
 }
 
 class AllMapsTest : public EngineTest {
