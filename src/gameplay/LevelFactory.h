@@ -37,6 +37,8 @@ public:
     Routine RepositionCoroutine();
     /// "May hook on": the last chunk's follower list names this terrain type.
     bool mozeDaSeNakaci(int terrainType) const;
+    /// The chunks that may open the level.
+    const std::vector<Ref<Object>>& openers() const { return teren; }
 
     // "Adding" enemies, environment, coins and specials to the slots of a chunk, one slot at a time.
     Routine DodavanjeNeprijatelja(Ref<LevelPrefabProperties> chunk);

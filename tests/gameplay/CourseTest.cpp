@@ -1,5 +1,6 @@
 // The chunks and pools of the real run scenes, against docs/chunks.md.
 
+#include <map>
 #include <set>
 
 #include "autopilot/Autopilot.h"
@@ -150,8 +151,12 @@ TEST_P(CourseTest, ALongRunCrossesEveryChunkWithNoGapAndNoGrowth) {
     Autopilot pilot(driver);
     pilot.playFor(80);
     const int objectsAfterQuotas = keptObjects();
+    // The chunks of the level's own range; the others have had their day by its last level.
+    const auto inPlay = std::ranges::count_if(chunks(), [](const Chunk* chunk) {
+        return chunk->minimumLevel <= LevelFactory::level && LevelFactory::level <= chunk->maximumLevel;
+    });
     std::set<std::string> crossed;
-    for (int second = 80, chunkCount = 0, since = 0; second < seconds || crossed.size() < chunks().size(); ++second) {
+    for (int second = 80, chunkCount = 0, since = 0; second < seconds || std::ssize(crossed) < inPlay; ++second) {
         ASSERT_LT(second, 1500) << "some chunk never comes";
         pilot.playFor(1);
         const Rect view = Camera::main().view();
@@ -220,6 +225,73 @@ TEST_P(CourseTest, AContinueAfterAFallAnywhereFindsAWayOn) {
         pilot.playFor(8);
         ASSERT_FALSE(hero.isOutOfPlay()) << "after a fall at " << x << " in " << chunk;
         EXPECT_GT(hero.object().position().x, x + 40) << "held up after a fall at " << x << " in " << chunk;
+    }
+}
+
+// A layout is known by the line of its ground.
+std::string groundLine(const Chunk& chunk) {
+    std::string line;
+    for (const Ground::Plateau& plateau : chunk.get<Ground>("Ground/Surface").plateaus()) {
+        for (const Vec2 point : plateau) line += fmt::format("{:.2f} {:.2f}, ", point.x, point.y);
+        line += "| ";
+    }
+    return line;
+}
+
+class LayoutTest : public EngineTest {
+protected:
+    LayoutTest() : EngineTest({.size = {1600, 720}}) { driver.boot(); }
+};
+
+// Each world's runs are mostly its own: few layouts that every world has, its own openers, and layouts that come and go
+// as its levels go on.
+TEST_F(LayoutTest, EveryWorldHasLayoutsOfItsOwn) {
+    struct World {
+        std::map<std::string, std::string> openers;
+        std::set<std::string> laterThanFirst, retiredBeforeLast;
+    };
+    std::map<std::string, std::set<int>> worldsOfLine;
+    std::vector<World> worlds(worldCount);
+    for (int w = 0; w < worldCount; ++w) {
+        const int first = w * stagesPerWorld + 1, last = first + stagesPerWorld - 1;
+        openLevel(driver, first);
+        std::set<std::string> lines;
+        for (const Chunk* chunk : chunks()) {
+            lines.insert(groundLine(*chunk));
+            if (chunk->minimumLevel > first) worlds[w].laterThanFirst.insert(chunk->name());
+            if (chunk->maximumLevel < last) worlds[w].retiredBeforeLast.insert(chunk->name());
+        }
+        for (const std::string& line : lines) worldsOfLine[line].insert(w);
+        for (const Ref<Object>& opener : LevelFactory::instance->openers())
+            worlds[w].openers[opener->name()] = groundLine(opener->get<Chunk>());
+    }
+
+    constexpr int mostShared = 4;
+    struct Row {
+        int own, later, retired;
+        bool ownOpeners;
+    };
+    // One row a world: the layouts that no other world has, those that its first level does not meet, those that its
+    // last level no longer meets, and whether its openers are its own.
+    const Row rows[worldCount] = {{20, 6, 1, true}, {6, 2, 0, false}, {6, 3, 0, false},
+                                  {6, 4, 0, false}, {6, 3, 0, false}, {6, 4, 0, false}};
+    for (int w = 0; w < worldCount; ++w) {
+        SCOPED_TRACE(w + 1);
+        int own = 0, shared = 0;
+        for (const auto& [line, where] : worldsOfLine) {
+            own += where == std::set{w};
+            shared += where.size() == worldCount;
+        }
+        EXPECT_GE(own, rows[w].own);
+        EXPECT_LE(shared, mostShared);
+        EXPECT_GE(worlds[w].openers.size(), 3u);
+        for (const auto& [name, line] : worlds[w].openers) {
+            if (rows[w].ownOpeners) {
+                EXPECT_EQ(worldsOfLine[line], std::set{w}) << name;
+            }
+        }
+        EXPECT_GE(std::ssize(worlds[w].laterThanFirst), rows[w].later);
+        EXPECT_GE(std::ssize(worlds[w].retiredBeforeLast), rows[w].retired);
     }
 }
 
