@@ -274,7 +274,7 @@ TEST_F(LayoutTest, EveryWorldHasLayoutsOfItsOwn) {
     // One row a world: the layouts that no other world has, those that its first level does not meet, those that its
     // last level no longer meets, and whether its openers are its own.
     const Row rows[worldCount] = {{20, 6, 1, true}, {20, 6, 1, true}, {20, 6, 1, true},
-                                  {6, 4, 0, false}, {6, 3, 0, false}, {6, 4, 0, false}};
+                                  {20, 6, 1, true}, {6, 3, 0, false}, {6, 4, 0, false}};
     for (int w = 0; w < worldCount; ++w) {
         SCOPED_TRACE(w + 1);
         int own = 0, shared = 0;
