@@ -266,32 +266,28 @@ TEST_F(LayoutTest, EveryWorldHasLayoutsOfItsOwn) {
             worlds[w].openers[opener->name()] = groundLine(opener->get<Chunk>());
     }
 
-    constexpr int mostShared = 4;
+    const int shared = static_cast<int>(
+        std::ranges::count_if(worldsOfLine, [](const auto& entry) { return entry.second.size() == worldCount; }));
+    EXPECT_LE(shared, 4);
+
     struct Row {
+        const char* world;
         int own, later, retired;
-        bool ownOpeners;
     };
-    // One row a world: the layouts that no other world has, those that its first level does not meet, those that its
-    // last level no longer meets, and whether its openers are its own.
-    const Row rows[worldCount] = {{20, 6, 1, true}, {20, 6, 1, true}, {20, 6, 1, true},
-                                  {20, 6, 1, true}, {6, 3, 0, false}, {6, 4, 0, false}};
+    // One row a world: the layouts that no other world has, those that its first level does not meet, and those that
+    // its last level no longer meets.
+    const Row rows[worldCount] = {{"beach", 20, 6, 1},  {"savanna", 20, 6, 1}, {"jungle", 20, 6, 1},
+                                  {"temple", 20, 6, 1}, {"volcano", 20, 6, 1}, {"ice", 20, 6, 1}};
     for (int w = 0; w < worldCount; ++w) {
-        SCOPED_TRACE(w + 1);
-        int own = 0, shared = 0;
-        for (const auto& [line, where] : worldsOfLine) {
-            own += where == std::set{w};
-            shared += where.size() == worldCount;
-        }
-        EXPECT_GE(own, rows[w].own);
-        EXPECT_LE(shared, mostShared);
+        const Row& row = rows[w];
+        SCOPED_TRACE(row.world);
+        const auto own =
+            std::ranges::count_if(worldsOfLine, [&](const auto& entry) { return entry.second == std::set{w}; });
+        EXPECT_GE(own, row.own);
         EXPECT_GE(worlds[w].openers.size(), 3u);
-        for (const auto& [name, line] : worlds[w].openers) {
-            if (rows[w].ownOpeners) {
-                EXPECT_EQ(worldsOfLine[line], std::set{w}) << name;
-            }
-        }
-        EXPECT_GE(std::ssize(worlds[w].laterThanFirst), rows[w].later);
-        EXPECT_GE(std::ssize(worlds[w].retiredBeforeLast), rows[w].retired);
+        for (const auto& [name, line] : worlds[w].openers) EXPECT_EQ(worldsOfLine[line], std::set{w}) << name;
+        EXPECT_GE(std::ssize(worlds[w].laterThanFirst), row.later);
+        EXPECT_GE(std::ssize(worlds[w].retiredBeforeLast), row.retired);
     }
 }
 
