@@ -1,5 +1,6 @@
 // The chunks and pools of the real run scenes, against docs/chunks.md.
 
+#include <map>
 #include <set>
 
 #include "autopilot/Autopilot.h"
@@ -261,6 +262,69 @@ TEST_P(CourseTest, AContinueAfterAFallAnywhereFindsAWayOn) {
         pilot.playFor(8);
         ASSERT_FALSE(hero.isOutOfPlay()) << "after a fall at " << x << " in " << chunk;
         EXPECT_GT(hero.object().position().x, x + 40) << "held up after a fall at " << x << " in " << chunk;
+    }
+}
+
+// A layout is known by the line of its ground.
+std::string groundLine(const Chunk& chunk) {
+    std::string line;
+    for (const Ground::Plateau& plateau : chunk.get<Ground>("Ground/Surface").plateaus()) {
+        for (const Vec2 point : plateau) line += fmt::format("{:.2f} {:.2f}, ", point.x, point.y);
+        line += "| ";
+    }
+    return line;
+}
+
+class LayoutTest : public EngineTest {
+protected:
+    LayoutTest() : EngineTest({.size = {1600, 720}}) { driver.boot(); }
+};
+
+// Each world's runs are mostly its own: few layouts that every world has, its own openers, and layouts that come and go
+// as its levels go on.
+TEST_F(LayoutTest, EveryWorldHasLayoutsOfItsOwn) {
+    struct World {
+        std::map<std::string, std::string> openers;
+        std::set<std::string> laterThanFirst, retiredBeforeLast;
+    };
+    std::map<std::string, std::set<int>> worldsOfLine;
+    std::vector<World> worlds(worldCount);
+    for (int w = 0; w < worldCount; ++w) {
+        const int first = w * stagesPerWorld + 1, last = first + stagesPerWorld - 1;
+        openLevel(driver, first);
+        std::set<std::string> lines;
+        for (const Chunk* chunk : chunks()) {
+            lines.insert(groundLine(*chunk));
+            if (chunk->minimumLevel > first) worlds[w].laterThanFirst.insert(chunk->name());
+            if (chunk->maximumLevel < last) worlds[w].retiredBeforeLast.insert(chunk->name());
+        }
+        for (const std::string& line : lines) worldsOfLine[line].insert(w);
+        for (const Ref<Object>& opener : LevelFactory::instance->openers())
+            worlds[w].openers[opener->name()] = groundLine(opener->get<Chunk>());
+    }
+
+    const int shared = static_cast<int>(
+        std::ranges::count_if(worldsOfLine, [](const auto& entry) { return entry.second.size() == worldCount; }));
+    EXPECT_LE(shared, 4);
+
+    struct Row {
+        const char* world;
+        int own, later, retired;
+    };
+    // One row a world: the layouts that no other world has, those that its first level does not meet, and those that
+    // its last level no longer meets.
+    const Row rows[worldCount] = {{"beach", 20, 6, 1},  {"savanna", 20, 6, 1}, {"jungle", 20, 6, 1},
+                                  {"temple", 20, 6, 1}, {"volcano", 20, 6, 1}, {"ice", 20, 6, 1}};
+    for (int w = 0; w < worldCount; ++w) {
+        const Row& row = rows[w];
+        SCOPED_TRACE(row.world);
+        const auto own =
+            std::ranges::count_if(worldsOfLine, [&](const auto& entry) { return entry.second == std::set{w}; });
+        EXPECT_GE(own, row.own);
+        EXPECT_GE(worlds[w].openers.size(), 3u);
+        for (const auto& [name, line] : worlds[w].openers) EXPECT_EQ(worldsOfLine[line], std::set{w}) << name;
+        EXPECT_GE(std::ssize(worlds[w].laterThanFirst), row.later);
+        EXPECT_GE(std::ssize(worlds[w].retiredBeforeLast), row.retired);
     }
 }
 

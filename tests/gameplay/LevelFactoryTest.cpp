@@ -74,17 +74,25 @@ TEST_F(LevelFactoryTest, QuotasForceMissionKindsIntoTheirChunks) {
     for (const auto& [target, due] : cases) {
         MissionTemplate missions;
         missions.boomerang_baboons = missions.green_diamonds = target;
-        // The first chunk is filled before the random fills stop. On a level whose opener takes both pooled green
-        // diamonds, the quota makes one, which this count of the pool cannot see.
+        // The first chunk is filled before the random fills stop. While both pooled green diamonds are busy, the quota
+        // makes one, which joins no pool and stays among the scene's top objects.
         const LevelFactory& factory = open(44, missions);
         suppressRandomFills();
+        const auto madeDiamonds = [] {
+            return std::ranges::count_if(rootObjects(), [](const Object* object) {
+                const auto* entity = object->tryGet<EntityProperties>();
+                return entity && entity->Type == EntityType::greenDiamond;
+            });
+        };
         std::vector<int> baboons, diamonds;
         while (factory.brojacPrefaba < 9) {
+            const auto madeBefore = madeDiamonds();
             passBorder();
             for (const auto* entity : fresh("__EnemiesPool"))
                 if (entity->Type == EntityType::boomerangBaboon) baboons.push_back(factory.brojacPrefaba);
             for (const auto* entity : fresh("__SpecialPool"))
                 if (entity->Type == EntityType::greenDiamond) diamonds.push_back(factory.brojacPrefaba);
+            if (madeDiamonds() > madeBefore) diamonds.push_back(factory.brojacPrefaba);
         }
         std::vector<int> afterFirst = due;
         std::erase(afterFirst, 1);
