@@ -22,7 +22,8 @@ constexpr Vec2 lianaThrow{1000, 2500};
 
 constexpr float braking = 0.2f, standstill = 0.1f;
 constexpr float danceSeconds = 2.15f, runOffSeconds = 1.25f, finishSeconds = 8;
-constexpr float runOffMass = 1.25f, runOffSpeed = 16;
+/// The run-off after the dance is this much faster than the run.
+constexpr float runOffMass = 1.25f, runOffPace = 2;
 
 }  // namespace
 
@@ -222,7 +223,7 @@ void MonkeyController2D::RestoreMaxSpeed() {
     dancing = false;
     body().setMass(runOffMass);
     animator->setTrigger("DancingDone");
-    maxSpeedX = runOffSpeed;
+    maxSpeedX = runOffPace * startSpeedX;
     invoke("NotifyManagerForFinish", runOffSeconds);
 }
 
