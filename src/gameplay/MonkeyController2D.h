@@ -177,4 +177,6 @@ private:
     float fogStartWidth = 0;
 
     float originalCameraTargetPosition = 0, startPosX = 0;
+    /// Twice the speed that the run begins with, whatever the speed steps have made of it since.
+    float runOffSpeed = 0;
 };

@@ -22,8 +22,7 @@ constexpr Vec2 lianaThrow{1000, 2500};
 
 constexpr float braking = 0.2f, standstill = 0.1f;
 constexpr float danceSeconds = 2.15f, runOffSeconds = 1.25f, finishSeconds = 8;
-/// The run-off after the dance is this much faster than the run.
-constexpr float runOffMass = 1.25f, runOffPace = 2;
+constexpr float runOffMass = 1.25f;
 
 }  // namespace
 
@@ -223,7 +222,7 @@ void MonkeyController2D::RestoreMaxSpeed() {
     dancing = false;
     body().setMass(runOffMass);
     animator->setTrigger("DancingDone");
-    maxSpeedX = runOffPace * startSpeedX;
+    maxSpeedX = runOffSpeed;
     invoke("NotifyManagerForFinish", runOffSeconds);
 }
 
