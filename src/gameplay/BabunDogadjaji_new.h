@@ -18,8 +18,6 @@ public:
     void Interakcija();
     /// The kill from above.
     void killBaboonStuff();
-    /// Whether the hero is high enough for a touch anywhere to be a stomp.
-    bool isUnderHero() const;
 
     void onTriggerEnter(Collider2D& other) override;
     void onCollisionEnter(const Collision2D& collision) override;

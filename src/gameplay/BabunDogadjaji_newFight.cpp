@@ -13,8 +13,6 @@ namespace {
 
 using HeroState = MonkeyController2D::State;
 
-/// How far the hero's feet must be above the enemy's for a stomp. The first is more than any slope gives a runner.
-constexpr float stompHeight = 1.2f, fallingStompHeight = 0.4f;
 constexpr float slamForce = -2500;
 constexpr float fallSeconds = 1, airStrikeSeconds = 0.35f;
 
@@ -43,16 +41,7 @@ void BabunDogadjaji_new::onTriggerEnter(Collider2D& other) {
 }
 
 void BabunDogadjaji_new::touch(Collider2D& other) {
-    if (touchDown(other) || !isLiveHero(other)) return;
-    if (isUnderHero())
-        reqHeight->DestoyEnemy();
-    else
-        Interakcija();
-}
-
-bool BabunDogadjaji_new::isUnderHero() const {
-    const bool falling = player->state == HeroState::jumped && player->body().velocity().y < 0;
-    return player->object().position().y - object().position().y >= (falling ? fallingStompHeight : stompHeight);
+    if (!touchDown(other) && isLiveHero(other)) Interakcija();
 }
 
 void BabunDogadjaji_new::Interakcija() {

@@ -26,8 +26,7 @@ void KillTheBaboon::DestoyEnemy() {
 }
 
 void KillTheBaboon::onTriggerEnter(Collider2D& other) {
-    // The zone is wider than the body, so the head of a hero who merely runs into the enemy comes here first.
-    if (other.hasTag("Monkey") && ownerOf(*this).isUnderHero()) DestoyEnemy();
+    if (other.hasTag("Monkey")) DestoyEnemy();
 }
 
 void KillTheBaboon::onCollisionEnter(const Collision2D& collision) { onTriggerEnter(collision.other); }

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int unitsPerDistanceStep = 4;
+/// The run-off after the dance is this much faster than the run begins.
+constexpr float runOffPace = 2;
 
 }  // namespace
 
@@ -47,6 +49,7 @@ void MonkeyController2D::onAwake() {
 
 void MonkeyController2D::onStart() {
     HeroController::onStart();
+    runOffSpeed = runOffPace * startSpeedX;
     canRespawnThings = true;
     startPosX = Camera::main().object().position().x;
     originalCameraTargetPosition = cameraTarget->localPosition().y;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gameplay/HeroController.h"
 
@@ -83,6 +84,12 @@ private:
 
     // Contacts.
     void followLastingContacts();
+    /// Of the collider that meets the ground now.
+    std::vector<Collision2D> contacts() const;
+    /// Moving away from the surface.
+    bool leaves(const Collision2D& contact) const;
+    /// Against a bounce wall on the side he is heading for.
+    bool leansOnWall() const;
     bool isFloor(const Collision2D& collision) const;
     void backToRunning();
     void reachFloor();
@@ -170,4 +177,6 @@ private:
     float fogStartWidth = 0;
 
     float originalCameraTargetPosition = 0, startPosX = 0;
+    /// Twice the speed that the run begins with, whatever the speed steps have made of it since.
+    float runOffSpeed = 0;
 };

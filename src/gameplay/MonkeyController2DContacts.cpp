@@ -37,7 +37,8 @@ void MonkeyController2D::onCollisionEnter(const Collision2D& collision) {
     if (state == State::completed && inAir) {
         landAtFinish();
     } else if (isFloor(collision)) {
-        reachFloor();
+        // At the foot of a wall the feet touch the floor again and again, and he is still on the wall.
+        if (state != State::saZidaNaZid || !(jump || leansOnWall() || leaves(collision))) reachFloor();
     } else if (other.hasTag(bounceWallTag)) {
         if (isSide(collision)) clingToWall();
         wallHitGlide = true;
@@ -63,13 +64,9 @@ void MonkeyController2D::onCollisionExit(const Collision2D& collision) {
 // A contact begins only once. A hero who jumps along a cliff and comes down at its foot never lost touch with the
 // ground, and one who slides down a bounce wall to the floor still leans on the wall: both would wait for ever.
 void MonkeyController2D::followLastingContacts() {
-    bool atWall = false;
     onFloor = false;
-    for (const Collision2D& contact : (collider().isTrigger() ? *groundGuard : collider()).collisions()) {
-        if (glm::dot(body().velocity(), contact.normal) > partingSpeed) continue;
-        onFloor = onFloor || isFloor(contact);
-        atWall = atWall || (contact.other.hasTag(bounceWallTag) && isSide(contact) && contact.normal.x * moveForce < 0);
-    }
+    for (const Collision2D& contact : contacts()) onFloor = onFloor || (!leaves(contact) && isFloor(contact));
+    const bool atWall = leansOnWall();
 
     if (state == State::completed) {
         if (inAir && onFloor) landAtFinish();
@@ -80,6 +77,21 @@ void MonkeyController2D::followLastingContacts() {
     } else if (onFloor && proveraGround == 0 && !(state == State::saZidaNaZid && (atWall || jump))) {
         reachFloor();
     }
+}
+
+bool MonkeyController2D::leaves(const Collision2D& contact) const {
+    return glm::dot(body().velocity(), contact.normal) > partingSpeed;
+}
+
+std::vector<Collision2D> MonkeyController2D::contacts() const {
+    return (collider().isTrigger() ? *groundGuard : collider()).collisions();
+}
+
+bool MonkeyController2D::leansOnWall() const {
+    return std::ranges::any_of(contacts(), [this](const Collision2D& contact) {
+        return !leaves(contact) && contact.other.hasTag(bounceWallTag) && isSide(contact) &&
+               contact.normal.x * moveForce < 0;
+    });
 }
 
 void MonkeyController2D::reachFloor() {

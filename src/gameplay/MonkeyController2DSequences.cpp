@@ -22,7 +22,7 @@ constexpr Vec2 lianaThrow{1000, 2500};
 
 constexpr float braking = 0.2f, standstill = 0.1f;
 constexpr float danceSeconds = 2.15f, runOffSeconds = 1.25f, finishSeconds = 8;
-constexpr float runOffMass = 1.25f, runOffSpeed = 16;
+constexpr float runOffMass = 1.25f;
 
 }  // namespace
 

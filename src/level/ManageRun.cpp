@@ -61,9 +61,10 @@ void Manage::speedUp() {
     ++stepenBrzine;
     MonkeyController2D& hero = *playerController;
     hero.startSpeedX += speedPerStep;
-    hero.maxSpeedX += speedPerStep;
+    // A wall jump to the left has turned the top speed round, and the landing turns it back: the step adds to its size.
+    hero.maxSpeedX += hero.maxSpeedX < 0 ? -speedPerStep : speedPerStep;
     hero.animator->speed += animationSpeedPerStep;
-    if (StagesParser::bossStage) BossScript::Instance()->maxSpeedX = hero.maxSpeedX;
+    if (StagesParser::bossStage) BossScript::Instance()->maxSpeedX = std::abs(hero.maxSpeedX);
 }
 
 void Manage::RemoveFog() { Camera::main().get<Animator>().play("FogOfWar_Remove"); }

@@ -6,7 +6,13 @@ namespace {
 
 class FigureTest : public EngineTest {
 protected:
-    Object& hero() { return build(R"(<use prefab="characters/Hero" rotation="0 90 0"><Animator speed="1.5"/></use>)"); }
+    /// As in a run, where the clips' events raise effects.
+    Object& hero() {
+        return build(R"(<use prefab="characters/Hero" rotation="0 90 0"><Animator speed="1.5"/>
+                          <MonkeyParticles doubleJump="Fx" doubleJumpEffect="Fx" blast="Fx" death="Fx" deathDrag="Fx"
+                                           hitBlast="Fx" hitSmoke="Fx" grabDust="Fx"/>
+                          <Particles name="Fx" playOnStart="false"/></use>)");
+    }
 };
 
 TEST_F(FigureTest, AModelThatDoesNotFitIsFoundAtLoadEvenOnAnInactiveObject) {
@@ -46,7 +52,7 @@ TEST_F(FigureTest, TheHerosStatesFollowTheCallsOfARun) {
         {"+LianaLetGo", "Jump_Falling"},
         {"-LianaLetGo >Lijana_mirror", "Lijana_mirror"},
         {"+LianaLetGo", "Jump_Falling"},
-        {">Spike_death", "Spike_death"},
+        {">Spike_death", "Tumbling"},
         {"+ToLand", "Dazed"},
         {">Jump_Start +Landing", "Running"},
         {">DeathStart +Grounded", "Dazed"},

@@ -67,17 +67,44 @@ TEST_F(EnemiesTest, EachKindPaysItsRewardOnceForAStomp) {
     }
 }
 
-TEST_F(EnemiesTest, ATapAtAnySensibleDistanceStompsAndNoTapKills) {
+// A touch of the head is a stomp and a touch of the body a fight, whatever the hero is doing.
+TEST_F(EnemiesTest, TheHeadStompsAndTheBodyFights) {
+    const struct {
+        const char* species;
+        int frames;
+        float lead;
+        bool stomps;
+    } jumps[] = {
+        {"Baboon", 1, 7, true},    {"Baboon", 1, 4, false},    {"Baboon", 1, 10, false}, {"Baboon", 20, 14, true},
+        {"Gorilla", 1, 7, true},   {"Gorilla", 1, 5, false},   {"Gorilla", 10, 8, true}, {"Gorilla", 20, 15, true},
+        {"Gorilla", 40, 19, true}, {"Gorilla", 40, 21, false},
+    };
+    for (const auto& [species, frames, lead, stomps] : jumps) {
+        SCOPED_TRACE(fmt::format("{} from {}, held {} frames", species, lead, frames));
+        meetEnemy(species, "drum", 40);
+        passes(40 - lead);
+        hold(frames);
+        passes(50, 2);
+        EXPECT_EQ(Manage::points, stomps ? 40 : 0);
+        EXPECT_EQ(hero->state == State::wasted, !stomps);
+    }
+
     for (const char* species : {"Baboon", "Gorilla"}) {
-        for (float lead = 4; lead <= 8; lead += 1) {
-            SCOPED_TRACE(fmt::format("{} from {}", species, lead));
-            meetEnemy(species, "drum", 30);
-            passes(30 - lead);
-            hold(2);
-            EXPECT_TRUE(passes(40, 2));
-            EXPECT_EQ(Manage::points, 40);
+        // Straight down anywhere over the head, as wide as the hero and the body together.
+        for (const float across : {-2.f, -1.f, 0.f, 1.f, 2.f}) {
+            SCOPED_TRACE(fmt::format("{} {} across", species, across));
+            meetEnemy(species, "drum", 25);
+            hero->state = State::idle;
+            step(3);
+            fly(Vec2(body().position()) + Vec2(across * (species == std::string("Baboon") ? 0.85f : 1.f), 7.5f),
+                {0, -30});
+            EXPECT_TRUE(driver.runUntil(earnsPoints, 0.5f));
         }
-        // Running down the steepest slope is not coming from above.
+
+        // Running into it, on level ground or down the steepest slope, is a fight.
+        meetEnemy(species, "drum", 30);
+        EXPECT_TRUE(reaches(State::wasted));
+        EXPECT_EQ(state(), "Strike_1");
         meetEnemy(species, "drum", 30, "-40 0, 8 0, 40 -11, 200 -11");
         member->setY(-7.6f);
         EXPECT_TRUE(reaches(State::wasted));

@@ -53,6 +53,22 @@ TEST_F(HeroEndings, AFinishAfterTheDeathWasShownWaitsForTheContinue) {
     EXPECT_EQ(log->endings, "offer;win;");
 }
 
+TEST_F(HeroEndings, AfterTheDanceHeRunsOffAtTwiceHisSpeed) {
+    begin();
+    const float speed = hero->startSpeedX;
+    step(30);
+    hero->startSpeedX = hero->maxSpeedX += 2;
+    hero->Finish();
+    ASSERT_TRUE(driver.runUntil([&] { return hero->body().velocity().x == 0; }, 1));
+    const float dancedAt = feet().x;
+    driver.run(2);
+    EXPECT_NEAR(feet().x, dancedAt, 0.01f) << "he dances on the spot";
+    driver.run(0.6f);
+    EXPECT_NEAR(hero->body().velocity().x, 2 * speed, 1.5f) << "of the run's first speed, less what friction takes";
+    driver.run(1);
+    EXPECT_EQ(log->endings, "win;");
+}
+
 // Whatever he is doing when the end comes, and whatever he meets afterwards.
 TEST_F(HeroEndings, EveryRunEndsExactlyOnce) {
     const std::string course = platform(12, 7, 12) + platform(14, 13, 8) + platform(30, 3, 8) + liana(34, 12) +

@@ -142,6 +142,24 @@ TEST_F(HeroMovement, ClimbsAShaftFromWallToWall) {
     EXPECT_GT(hero->majmun->localScale().z, 0);
 }
 
+// At the foot of a wall his feet keep touching the floor: that is no landing, and a press there leaps to the other
+// wall.
+TEST_F(HeroMovement, APressAtTheFootOfAWallLeapsToTheOtherWall) {
+    const std::string shaft = wall(30, 24) + R"(<use prefab="run/BounceWall" at="19 6" height="30"/>)";
+    for (int frame = 0; frame <= 30; ++frame) {
+        begin(flat, shaft);
+        ASSERT_TRUE(reaches(State::saZidaNaZid));
+        for (int waited = 0; waited < frame; ++waited) {
+            step();
+            ASSERT_EQ(hero->state, State::saZidaNaZid) << "frame " << waited;
+            ASSERT_TRUE(hero->animator->isIn("Klizanje")) << "frame " << waited;
+        }
+        hold(2);
+        EXPECT_LT(hero->maxSpeedX, 0) << "pressed at frame " << frame;
+        EXPECT_TRUE(driver.runUntil([&] { return feet().x < 22; }, 1)) << "pressed at frame " << frame;
+    }
+}
+
 TEST_F(HeroMovement, LeavesALianaByTimePressOrSwipe) {
     const auto ride = [&](const std::function<void()>& play) {
         begin(flat, liana(20, 12));

@@ -71,6 +71,22 @@ TEST_F(LevelRunTest, TheClockRaisesDifficultyTwiceAndSpeedEightTimes) {
     }
 }
 
+TEST_F(LevelRunTest, ASpeedStepDuringAWallJumpLeavesTheHeroAtTheLevelsSpeed) {
+    begin();
+    const float speed = hero().startSpeedX;
+    ASSERT_TRUE(driver.runUntil([] { return manage().aktivnoVreme >= 18.5f; }, 20));
+    putAhead(R"(prefab="run/BounceWall" height="24")", 12);
+    ASSERT_TRUE(driver.runUntil([] { return hero().state == State::saZidaNaZid; }));
+    driver.run(0.5f);
+    driver.tapAt(Screen::size() / 2.f);
+    ASSERT_TRUE(driver.runUntil([&] { return hero().startSpeedX > speed; }));
+    ASSERT_LT(hero().maxSpeedX, 0) << "the step came during the wall jump";
+    ASSERT_TRUE(driver.runUntil([] { return hero().state == State::running; }));
+    driver.run(0.3f);
+    EXPECT_EQ(hero().maxSpeedX, speed + 1);
+    EXPECT_NEAR(hero().body().velocity().x, speed + 1, 0.01f);
+}
+
 TEST_F(LevelRunTest, TheTutorialRunEndsByTheClock) {
     StagesParser::odgledaoTutorial = 0;
     begin();

@@ -19,7 +19,6 @@ constexpr float halfWidth = 0.8f, height = 4.4f;
 constexpr float stride = 0.6f;
 /// The hero runs on, rather than falls, with ground this far ahead and at most this deep.
 constexpr Vec2 groundAhead{4.4f, 3.2f};
-constexpr float stompHeight = 1.2f, fallingStompHeight = 0.4f;
 constexpr Vec2 lianaSwing{9.8f, -4.4f}, lianaThrow{1000 * dt, 2500 * dt};
 constexpr Vec2 springTop{0, 3}, springFlight{12, 19.2f};
 constexpr float lianaPull = 0.25f, springExitSpeed = -10;
@@ -29,6 +28,13 @@ constexpr float margin = 0.3f;
 constexpr float deathCost = 20000, shieldCost = 1500, nearMissCost = 150, gestureCost = 1;
 /// The far future is less certain.
 constexpr float doubtPerFrame = 0.003f;
+
+/// How far apart the hero, with his feet `at` the thing's place, and a box about it are; less than 0 where they
+/// overlap.
+float gapBetween(Vec2 at, const Rect& box) {
+    return std::max(
+        {box.min.x - at.x - halfWidth, at.x - halfWidth - box.max.x, box.min.y - at.y - height, at.y - box.max.y});
+}
 
 }  // namespace
 
@@ -159,14 +165,24 @@ void HeroModel::meetFloor(Vec2 before, const Surroundings& around) {
     }
 }
 
+void HeroModel::passOver(const Surroundings& around) {
+    for (std::size_t i = 0; i < around.things.size(); ++i) {
+        const Surroundings::Thing& thing = around.things[i];
+        if ((thing.kind == Kind::Hazard || thing.kind == Kind::Enemy) &&
+            gapBetween(feet - thing.place(0), thing.box) < 0)
+            used_.set(i);
+    }
+}
+
 void HeroModel::meet(const Surroundings::Thing& thing, int index, int frame) {
     const Vec2 place = thing.place(frame + 1), at = feet - place;
-    const float gap = std::max({thing.box.min.x - at.x - halfWidth, at.x - halfWidth - thing.box.max.x,
-                                thing.box.min.y - at.y - height, at.y - thing.box.max.y});
+    const auto gapTo = [&](const Rect& box) { return gapBetween(at, box); };
+    // A touch of the head is a stomp, but only one well clear of the body: a touch of both at once is a fight.
+    const float headGap = thing.kind == Kind::Enemy ? gapTo(thing.head) : margin + 1;
+    const bool stomps = headGap <= -margin && headGap < gapTo(thing.box) - margin;
+    const float gap = stomps ? headGap : gapTo(thing.box);
     if (gap > margin) return;
     const float certainty = 1 - doubtPerFrame * static_cast<float>(frame);
-    const bool falling = mode == Mode::InAir && velocity.y < 0;
-    const bool stomps = thing.kind == Kind::Enemy && at.y >= (falling ? fallingStompHeight : stompHeight) + margin;
 
     if ((thing.kind == Kind::Hazard || thing.kind == Kind::Enemy) && !stomps) {
         score -= nearMissCost * certainty;

@@ -16,6 +16,8 @@ struct HeroModel {
 
     /// Takes over all that can be seen of the real hero, and forgets the score.
     void observe(const MonkeyController2D& hero);
+    /// Dangers that he is in already cannot strike again: he is unhurt while he blinks, and nothing hurts twice.
+    void passOver(const Surroundings& around);
     bool canChangeTo(Finger next) const;
     /// One frame, the `frame`th of the plan, meeting the things of `around` that `nearby` lists.
     void step(Finger next, int frame, const Surroundings& around, std::span<const int> nearby);

@@ -35,8 +35,6 @@ constexpr float jumpHeight = 6.5f, jumpSeconds = 1, jumpPeriod = 1.6f;
 constexpr Vec2 leapDoubt{0.4f, 0.8f};
 /// All that a weapon sweeps, about its owner's feet.
 constexpr Rect boomerangSweep{{-8.1f, 0.6f}, {0, 2.7f}}, spearSweep{{-5.3f, 1.8f}, {0, 2.2f}};
-/// The stomp zone's top lies this far above the body.
-constexpr float stompZone = 0.8f;
 /// How much of its bounds a round collider surely fills.
 constexpr float roundness = 0.85f;
 constexpr float leapDepth = 30, leapSpeed = 43, leapingPace = 7.65f, runningPace = 17;
@@ -148,8 +146,10 @@ Thing foresee(const BabunDogadjaji_new& enemy, Vec2 step, const Surroundings& ar
     Thing thing{Kind::Enemy, {}, {feet}, worthOf(enemy)};
     for (const Collider2D* part : enemy.object().getAll<Collider2D>()) {
         thing.box.min = glm::min(thing.box.min, part->bounds().min - feet);
-        thing.box.max = glm::max(thing.box.max, part->bounds().max - feet + Vec2(0, stompZone));
+        thing.box.max = glm::max(thing.box.max, part->bounds().max - feet);
     }
+    const Rect head = enemy.get<Collider2D>("../_BabunNadrlja").bounds();
+    thing.head = {head.min - feet, head.max - feet};
 
     if (enemy.fly) {
         thing.path = shuttle(feet, 1, step.y, home.y + lowestFlight, home.y + highestFlight);

@@ -7,8 +7,10 @@
 namespace {
 
 constexpr std::ptrdiff_t mostPlans = 160;
-/// Getting on is worth points too, and so is height between bounce walls.
-constexpr float worthOfUnitAhead = 4, worthOfUnitClimbed = 5;
+/// Getting on is worth points too, and so is height between bounce walls. Getting on sooner is worth a little more, for
+/// each unit ahead at the end of each beat: else a plan that waits for a beat, and then does what another does at once,
+/// may win for ever.
+constexpr float worthOfUnitAhead = 4, worthOfUnitClimbed = 5, worthOfUnitSooner = 0.25f;
 /// Farther than the hero and anything else close in on each other in one beat.
 constexpr float beatReach = 6;
 
@@ -16,10 +18,12 @@ struct Plan {
     HeroModel hero;
     Finger first;
     Vec2 start;
+    /// The sum of how far ahead it was at the end of each beat.
+    float headway = 0;
 
     float worth() const {
         const bool climbing = hero.mode == HeroModel::Mode::OnWall || hero.mode == HeroModel::Mode::OffWall;
-        return hero.score + worthOfUnitAhead * (hero.feet.x - start.x) +
+        return hero.score + worthOfUnitAhead * (hero.feet.x - start.x) + worthOfUnitSooner * headway +
                (climbing ? worthOfUnitClimbed * (hero.feet.y - start.y) : 0);
     }
 };
@@ -57,7 +61,9 @@ void playBeat(HeroModel& hero, Finger finger, int firstFrame, const Surroundings
 }  // namespace
 
 HeroModel planNextBeat(const HeroModel& now, const Surroundings& around, int horizon, int firstFrame) {
-    std::vector<Plan> plans{{now, now.finger, now.feet}}, longer;
+    HeroModel start = now;
+    start.passOver(around);
+    std::vector<Plan> plans{{start, now.finger, now.feet}}, longer;
     std::unordered_map<std::uint64_t, std::size_t> byLikeness;
     for (int frame = firstFrame; frame < firstFrame + horizon; frame += framesPerBeat) {
         for (const Plan& plan : plans) {
@@ -66,6 +72,7 @@ HeroModel planNextBeat(const HeroModel& now, const Surroundings& around, int hor
                 Plan next = plan;
                 if (frame == firstFrame) next.first = finger;
                 playBeat(next.hero, finger, frame, around);
+                next.headway += next.hero.feet.x - next.start.x;
                 const auto [entry, isNew] = byLikeness.try_emplace(likeness(next.hero), longer.size());
                 if (isNew)
                     longer.push_back(next);
@@ -78,7 +85,7 @@ HeroModel planNextBeat(const HeroModel& now, const Surroundings& around, int hor
         longer.clear();
         byLikeness.clear();
     }
-    HeroModel next = now;
+    HeroModel next = start;
     playBeat(next, plans.front().first, firstFrame, around);
     return next;
 }

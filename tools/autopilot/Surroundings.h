@@ -15,12 +15,14 @@ struct Surroundings {
         enum class Kind { Prize, Hazard, Enemy, Liana, Spring };
 
         Kind kind;
-        /// About `place`.
+        /// About `place`; of an enemy, its body.
         Rect box;
         /// Where it is in each coming frame; a single entry when it stands still.
         std::vector<Vec2> path;
         /// What taking or stomping it is worth, in the game's points.
         float worth = 0;
+        /// Of an enemy, about `place`: where a touch is a stomp.
+        Rect head{};
 
         Vec2 place(int frame) const { return path[std::min<std::size_t>(frame, path.size() - 1)]; }
     };
