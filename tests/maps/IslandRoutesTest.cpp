@@ -151,9 +151,10 @@ TEST_F(IslandRoutesTest, EveryRouteKeepsTheSpacingOfItsCards) {
         EXPECT_EQ(island.route.front().label, "start");
         for (const Waypoint& point : island.route) {
             EXPECT_TRUE(point.at.x >= 5 && point.at.x <= 55 && point.at.y >= -25 && point.at.y <= -7) << point.label;
-            // Zoomed fully out over the lowest cards, the view's top is at -8 and its counters take 1.6 of it.
-            if (point.kind == "level") {
-                EXPECT_LE(point.at.y + 0.7f, -9.6f) << "card " << point.label;
+            // Zoomed fully out over the lowest cards, the view's top is at -8 and its counters take 2.5 of it.
+            // A card rises 0.7 above its waypoint, a television 2.5.
+            if (point.kind != "bend") {
+                EXPECT_LE(point.at.y + (point.kind == "tv" ? 2.5f : 0.7f), -10.5f) << point.label;
             }
         }
         const std::vector<Vec2> cards = island.cards();
@@ -182,7 +183,7 @@ TEST_F(IslandRoutesTest, ChestsShopsAndLandmarksStandBesideTheRoad) {
             EXPECT_NEAR(std::abs(chest.gate.x - chest.chest.x), 3.f, 0.7f) << chest.level;
             EXPECT_LE(std::abs(chest.gate.y - chest.chest.y), 1.f) << chest.level;
             // The lid and the gate rise about 1.5 above their feet, and stay clear of the counters as the cards do.
-            EXPECT_LE(std::max(chest.gate.y, chest.chest.y) + 1.5f, -9.6f) << chest.level;
+            EXPECT_LE(std::max(chest.gate.y, chest.chest.y) + 1.5f, -10.5f) << chest.level;
         }
         // The road is 1.35 wide: nothing that stands on the land has its feet on it.
         for (const auto& [name, width] : {std::pair{"shop", 4.f}, std::pair{"stall", 3.f}}) {
