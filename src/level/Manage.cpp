@@ -80,6 +80,10 @@ void Manage::onAwake() {
 
     taggedObject("MainCamera").get<Camera>().size = runCameraSize(Screen::aspect());
     startLevelMusic();
+    clearCounts();
+}
+
+void Manage::clearCounts() {
     for (int* count :
          {&coinsCollected, &points, &baboonsKilled, &fly_BaboonsKilled, &boomerang_BaboonsKilled, &gorillasKilled,
           &fly_GorillasKilled, &koplje_GorillasKilled, &barrelsSmashed, &redDiamonds, &blueDiamonds, &greenDiamonds})

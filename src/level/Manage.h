@@ -51,6 +51,8 @@ public:
     /// "Koplje" is a spear.
     static inline int gorillasKilled = 0, fly_GorillasKilled = 0, koplje_GorillasKilled = 0;
     static inline int barrelsSmashed = 0, redDiamonds = 0, blueDiamonds = 0, greenDiamonds = 0;
+    /// Sets every count of the run to nothing, as a new run begins.
+    static void clearCounts();
     static inline Ref<TextMesh> pointsText;
     static inline Ref<TextMeshEffects> pointsEffects;
     /// The pause button and the back key may pause.

@@ -1,5 +1,8 @@
 // The start of a run, and its clock.
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/BoxCollider.h"
@@ -64,7 +67,10 @@ void Manage::speedUp() {
     // A wall jump to the left has turned the top speed round, and the landing turns it back: the step adds to its size.
     hero.maxSpeedX += hero.maxSpeedX < 0 ? -speedPerStep : speedPerStep;
     hero.animator->speed += animationSpeedPerStep;
-    if (StagesParser::bossStage) BossScript::Instance()->maxSpeedX = std::abs(hero.maxSpeedX);
+    // The boss takes the hero's top speed; where a death or a slowdown holds it down for the moment, his running speed,
+    // or the boss would stand until the next step.
+    if (StagesParser::bossStage)
+        BossScript::Instance()->maxSpeedX = std::max(std::abs(hero.maxSpeedX), hero.startSpeedX);
 }
 
 void Manage::RemoveFog() { Camera::main().get<Animator>().play("FogOfWar_Remove"); }

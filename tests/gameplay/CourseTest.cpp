@@ -280,11 +280,11 @@ protected:
     LayoutTest() : EngineTest({.size = {1600, 720}}) { driver.boot(); }
 };
 
-// Each world's runs are mostly its own: few layouts that every world has, its own openers, and layouts that come and go
-// as its levels go on.
+// Each world's runs are mostly its own: few layouts that every world has, its own openers and boss stage, and layouts
+// that come and go as its levels go on.
 TEST_F(LayoutTest, EveryWorldHasLayoutsOfItsOwn) {
     struct World {
-        std::map<std::string, std::string> openers;
+        std::map<std::string, std::string> openers, boss;
         std::set<std::string> laterThanFirst, retiredBeforeLast;
     };
     std::map<std::string, std::set<int>> worldsOfLine;
@@ -301,6 +301,8 @@ TEST_F(LayoutTest, EveryWorldHasLayoutsOfItsOwn) {
         for (const std::string& line : lines) worldsOfLine[line].insert(w);
         for (const Ref<Object>& opener : LevelFactory::instance->openers())
             worlds[w].openers[opener->name()] = groundLine(opener->get<Chunk>());
+        for (const Chunk* chunk : laidOn(last, true)) worlds[w].boss[chunk->name()] = groundLine(*chunk);
+        StagesParser::bossStage = false;
     }
 
     const int shared = static_cast<int>(
@@ -323,6 +325,8 @@ TEST_F(LayoutTest, EveryWorldHasLayoutsOfItsOwn) {
         EXPECT_GE(own, row.own);
         EXPECT_GE(worlds[w].openers.size(), 3u);
         for (const auto& [name, line] : worlds[w].openers) EXPECT_EQ(worldsOfLine[line], std::set{w}) << name;
+        EXPECT_GE(worlds[w].boss.size(), 4u);
+        for (const auto& [name, line] : worlds[w].boss) EXPECT_EQ(worldsOfLine[line], std::set{w}) << name;
         EXPECT_GE(std::ssize(worlds[w].laterThanFirst), row.later);
         EXPECT_GE(std::ssize(worlds[w].retiredBeforeLast), row.retired);
     }

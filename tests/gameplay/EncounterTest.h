@@ -10,7 +10,7 @@ protected:
     /// Starts a run with nothing earned, at `prefab` with the given attributes.
     Object& meet(std::string_view prefab, std::string_view attributes, std::string_view profile = flat) {
         begin(profile);
-        Manage::points = Manage::coinsCollected = 0;
+        Manage::clearCounts();
         return place(prefab, attributes);
     }
 

@@ -55,6 +55,20 @@ TEST_F(LevelRunTest, ABossStageCallsTheBossInAndBringsNoCards) {
     EXPECT_EQ(BossScript::Instance()->maxSpeedX, hero().maxSpeedX);
 }
 
+// A step that comes while the hero lies beaten gives the boss the hero's running speed, not the nothing that the hero
+// has for the moment: otherwise the boss stands until the next step, whatever the continue brings.
+TEST_F(LevelRunTest, ASpeedStepWhileTheHeroIsDownLeavesTheBossAtTheHerosRunningSpeed) {
+    open(20);
+    StagesParser::bossStage = true;
+    driver.tap("GO screen");
+    ASSERT_TRUE(driver.runUntil([] { return manage().aktivnoVreme >= 19.95f; }, 30));
+    hero().majmunUtepan();
+    ASSERT_TRUE(driver.runUntil([] { return manage().aktivnoVreme > 20; }));
+    ASSERT_LT(hero().maxSpeedX, 2) << "the step came while the hero was down";
+    EXPECT_EQ(BossScript::Instance()->maxSpeedX, hero().startSpeedX);
+    EXPECT_GT(BossScript::Instance()->maxSpeedX, 0);
+}
+
 TEST_F(LevelRunTest, TheClockRaisesDifficultyTwiceAndSpeedEightTimes) {
     begin();
     const float speed = hero().maxSpeedX;
