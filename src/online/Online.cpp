@@ -37,7 +37,7 @@ struct Online::State {
 };
 
 Online::Online() : state(std::make_unique<State>()) {
-    // A folder named from the data folder, such as "../shared", is found from there.
+    // A folder named from the data folder, such as "../network", is found from there.
     std::filesystem::path named = config().text("network_folder", Application::dataFolder());
     if (named.is_relative() && !Application::dataFolder().empty()) named = Application::dataFolder() / named;
     const std::string folder = named.lexically_normal().string();
