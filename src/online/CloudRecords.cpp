@@ -58,13 +58,14 @@ std::optional<int> levelValue(const json& list, std::size_t index, int lowest, i
 
 constexpr int mostPoints = 1'000'000'000, mostStars = 3, lockedStars = -1;
 
+/// A list of levels whose every entry is sound; nothing otherwise.
 std::optional<std::vector<int>> intList(const json& record, const char* field, int lowest, int highest) {
     const auto list = record.find(field);
-    if (list == record.end() || !list->is_array() || list->size() > levelCount) return {};
+    if (list == record.end() || !list->is_array()) return {};
     std::vector<int> values;
-    for (const json& value : *list) {
-        const auto number = exactInt(value);
-        if (!number || *number < lowest || *number > highest) return {};
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const auto number = levelValue(*list, i, lowest, highest);
+        if (!number) return {};
         values.push_back(*number);
     }
     return values;

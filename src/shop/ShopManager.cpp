@@ -30,8 +30,6 @@ constexpr float bounceStep = 0.075f, glideDecay = 0.92f;
 const Vec2 parkingPlace{-5, -5};
 /// A popup lies between this much in front of its holder and 1.5 behind it.
 constexpr float popupFront = 3, popupDepth = popupFront + 2;
-/// The card of a page that the player likes, as the menu's shop shows it.
-const Color likedColor{0.58f, 0.58f, 0.58f, 1};
 
 constexpr const char* arrival = "DolazakShop_A";
 constexpr const char* videoCard = "HolderFreeCoinsCardAnimation/Card3_FC_WatchVideo";

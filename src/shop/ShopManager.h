@@ -17,6 +17,9 @@ class ShopManager : public Component {
 public:
     static void describe(Type<ShopManager>& type);
 
+    /// The tint of a card for a page that the player likes, in this shop and in the menu's.
+    static constexpr Color likedColor{0.58f, 0.58f, 0.58f, 1};
+
     /// The caller starts these on its own component.
     static Routine OpenShopCard();
     static Routine OpenFreeCoinsCard();

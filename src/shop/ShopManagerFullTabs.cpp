@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "progress/Progress.h"
+#include "shop/ShopManager.h"
 #include "shop/ShopManagerFull.h"
 #include "ui/SceneIndex.h"
 #include "ui/SwipeLists.h"
@@ -34,7 +35,7 @@ constexpr float tabPause = 0.75f, wardrobePause = 1.5f, wardrobeArrival = 0.4f, 
 /// The hero's turn is eased by a fraction that grows at this rate, up to this limit.
 constexpr float turnRate = 0.5f, turnEnd = 0.3f;
 constexpr float seatedYaw = 104, fittingScale = 2.15f;
-const Color openSubTabColor{0, 1, 0, 1}, likedColor{0.58f, 0.58f, 0.58f, 1};
+const Color openSubTabColor{0, 1, 0, 1};
 
 void showTab(const Object& shop, int tab, bool open) {
     const Object& buttons = shop.at("Shop Interface/Tabs");
@@ -99,7 +100,8 @@ void ShopManagerFull::markLikedPages() {
         if (!store().has("Like" + page)) continue;
         const Object& card = at("1 Free Coins/Free Coins Tabovi/ShopFC" + page + "LikePage");
         card.get<BoxCollider>().setEnabled(false);
-        card.get<SpriteRenderer>().color = card.get<SpriteRenderer>("Like " + page + " FC").color = likedColor;
+        card.get<SpriteRenderer>().color = card.get<SpriteRenderer>("Like " + page + " FC").color =
+            ShopManager::likedColor;
     }
 }
 

@@ -24,6 +24,7 @@ namespace adSdk {
 namespace {
 
 constexpr int placementCount = static_cast<int>(SubScenePortal::MapFreeMoneyReward) + 1;
+constexpr int networkCount = static_cast<int>(ADSDKType::TOPON) + 1;
 
 std::vector<std::string> splitWords(std::string text) {
     std::ranges::replace_if(
@@ -65,8 +66,8 @@ void AdManager::describe(Type<AdManager>& type) {
                         if (words.empty()) continue;
                         if (words.size() != 5)
                             throw Error(fmt::format("\"{}\" is not NETWORK app banner reward inter", entry));
-                        self.configs.push_back(
-                            {choose<ADSDKType>(words[0], 8, "ad network"), words[1], words[2], words[3], words[4]});
+                        self.configs.push_back({choose<ADSDKType>(words[0], networkCount, "ad network"), words[1],
+                                                words[2], words[3], words[4]});
                     }
                 })
         .reader("placements", [](AdManager& self, const Field& field) {
@@ -141,7 +142,7 @@ void AdManager::loadConfig() {
 void AdManager::chooseFromSettings() {
     const std::string network = config().text("ads_network");
     if (network.empty()) return;
-    if (const auto chosen = named<ADSDKType>(network, 8)) {
+    if (const auto chosen = named<ADSDKType>(network, networkCount)) {
         currentActiveSDK = *chosen;
         return;
     }
