@@ -88,7 +88,8 @@ private:
     std::vector<Collision2D> contacts() const;
     /// Moving away from the surface.
     bool leaves(const Collision2D& contact) const;
-    /// Against a bounce wall on the side he is heading for.
+    /// Against a bounce wall on the side he is heading for, among `touching` (his contacts now, if none are given).
+    bool leansOnWall(const std::vector<Collision2D>& touching) const;
     bool leansOnWall() const;
     bool isFloor(const Collision2D& collision) const;
     void backToRunning();

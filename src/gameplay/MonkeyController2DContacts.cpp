@@ -65,8 +65,9 @@ void MonkeyController2D::onCollisionExit(const Collision2D& collision) {
 // ground, and one who slides down a bounce wall to the floor still leans on the wall: both would wait for ever.
 void MonkeyController2D::followLastingContacts() {
     onFloor = false;
-    for (const Collision2D& contact : contacts()) onFloor = onFloor || (!leaves(contact) && isFloor(contact));
-    const bool atWall = leansOnWall();
+    const std::vector<Collision2D> touching = contacts();
+    for (const Collision2D& contact : touching) onFloor = onFloor || (!leaves(contact) && isFloor(contact));
+    const bool atWall = leansOnWall(touching);
 
     if (state == State::completed) {
         if (inAir && onFloor) landAtFinish();
@@ -87,8 +88,10 @@ std::vector<Collision2D> MonkeyController2D::contacts() const {
     return (collider().isTrigger() ? *groundGuard : collider()).collisions();
 }
 
-bool MonkeyController2D::leansOnWall() const {
-    return std::ranges::any_of(contacts(), [this](const Collision2D& contact) {
+bool MonkeyController2D::leansOnWall() const { return leansOnWall(contacts()); }
+
+bool MonkeyController2D::leansOnWall(const std::vector<Collision2D>& touching) const {
+    return std::ranges::any_of(touching, [this](const Collision2D& contact) {
         return !leaves(contact) && contact.other.hasTag(bounceWallTag) && isSide(contact) &&
                contact.normal.x * moveForce < 0;
     });
