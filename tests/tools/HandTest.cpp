@@ -81,6 +81,27 @@ TEST(Hand, AMisjudgedPressIsHeldTooShortOrTooLong) {
     EXPECT_GT(tooLong, 5);
 }
 
+// A plan that holds on for ever, as one does at the foot of a step it means to jump, does not keep the hand that let go
+// too soon from pressing again.
+TEST(Hand, APressLetGoTooSoonComesAgainWhenThePlanNeverLetsGo) {
+    Skill skill = Skill::novice(0);
+    skill.misjudged = 1;
+    int tooShort = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        skill.seed = seed;
+        Hand hand(skill);
+        const auto found = presses(pressAndRelease(hand, 1000, 200));
+        ASSERT_FALSE(found.empty());
+        if (found.front().second - found.front().first != 3) continue;
+        ++tooShort;
+        ASSERT_GE(found.size(), 2u) << seed;
+        // With the plan's next word, a second after the slip.
+        EXPECT_GE(found[1].first, 15 + 3 + 60) << seed;
+        EXPECT_LT(found[1].first, 15 + 3 + 60 + 6) << seed;
+    }
+    EXPECT_GT(tooShort, 5);
+}
+
 // About one press in ten.
 TEST(Hand, TheNoviceMisjudgesAboutOnePressInTen) {
     int slipped = 0;

@@ -5,11 +5,15 @@ namespace {
 /// A press held too short is let go after this many frames; a release held too long comes this many frames late.
 constexpr int shortHoldFrames = 3;
 constexpr int longHoldFrames[] = {12, 24};
+/// A hand that let go too soon and sees the hero still waiting for his jump presses again after this many frames, even
+/// though the plan has gone on holding.
+constexpr int noticeFrames = 60;
 
 }  // namespace
 
 Finger Hand::at(int frame) {
     if (slip_ == Slip::TooShort && finger_ != Finger::Up && frame >= shortHoldEnds_) finger_ = Finger::Up;
+    if (slip_ == Slip::TooShort && frame >= shortHoldEnds_ + noticeFrames) slip_ = Slip::None;
     while (!coming_.empty() && coming_.front().frame <= frame) {
         const Finger finger = coming_.front().finger;
         coming_.pop_front();
