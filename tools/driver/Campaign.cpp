@@ -7,6 +7,7 @@
 
 #include "driver/Driver.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "gameplay/MonkeyController2D.h"
 #include "progress/Progress.h"
 #include "progress/StagesParser.h"
@@ -26,7 +27,7 @@ int worldOf(int number) { return (number - 1) / stagesPerWorld; }
 int nextLevel(int last) {
     int first = 1;
     while (first < last && isWon(first)) ++first;
-    if (isOpen(first)) return first;
+    if (isOpen(first) && Progress::worldIsEarned(worldOf(first))) return first;
     const int from = levelIndex(worldOf(first - 1), 0) + 1;
     int best = from;
     for (int number = from; number < first; ++number)
@@ -48,6 +49,22 @@ std::optional<std::string_view> tapFirst(Driver& driver, std::initializer_list<s
     if (!driver.runUntil(anyInReach, seconds)) return std::nullopt;
     driver.tap(*found);
     return found;
+}
+
+/// Drags the sea or the island's map, as a player would, until `name` is in reach: each drag brings it most of the way
+/// to the middle of the screen.
+void bringIntoReach(Driver& driver, std::string_view name) {
+    constexpr int mostDrags = 8;
+    constexpr float longestDrag = 0.35f;
+    const auto inReach = [&] { return driver.reach(name).has_value(); };
+    for (int drag = 0; drag < mostDrags && !driver.runUntil(inReach, 2); ++drag) {
+        const Object* target = findObject(name);
+        if (!target) return;
+        const Vec2 middle = Screen::size() * 0.5f, most = Screen::size() * longestDrag;
+        const Vec2 way = middle - Camera::main().worldToScreen(target->position());
+        const Vec2 move{std::clamp(way.x, -most.x, most.x), std::clamp(way.y, -most.y, most.y)};
+        driver.drag(middle - move * 0.5f, middle + move * 0.5f, 0.4f);
+    }
 }
 
 /// Runs until the scene is no longer `scene`.
@@ -85,13 +102,12 @@ public:
 private:
     bool isOver() const { return isWon(last_) && (last_ < levelCount || Scenes::index() == SceneIndex::closing); }
 
-    /// The sea shows a few islands at a time, and glides to the newest when it opens: a later one that stays out of
-    /// view is dragged into it, as a player would.
+    /// The sea shows a few islands at a time, and glides to the newest when it opens: one out of view is dragged into
+    /// it, as a player would.
     void openIsland(int world) {
         const std::string card = std::to_string(world);
-        const auto inReach = [&] { return driver_.reach(card).has_value(); };
-        for (int drag = 0; drag < worldCount && !driver_.runUntil(inReach, 5); ++drag)
-            driver_.drag({900, 360}, {300, 360}, 0.4f);
+        driver_.runUntil([&] { return driver_.reach(card).has_value(); }, 5);
+        bringIntoReach(driver_, card);
         driver_.tap(card);
     }
 
@@ -120,7 +136,9 @@ private:
             if (StagesParser::currentLevel == target) return driver_.tap("Button_MissionPlay");
             driver_.tap("Button_MissionCancel");
         }
-        driver_.tap(fmt::format("Level{}", numberInWorld(target - 1)));
+        const std::string card = fmt::format("Level{}", numberInWorld(target - 1));
+        bringIntoReach(driver_, card);
+        driver_.tap(card);
         // On the way the hero may pass a television, which offers a video.
         for (int popup = 0; popup < 3; ++popup) {
             const auto tapped = tapFirst(driver_, {"Button_MissionPlay", "Button_WatchVideoNO"}, patience);
@@ -185,6 +203,7 @@ std::vector<std::string> CampaignRecord::summary() const {
         float seconds = 0, longest = 0;
         for (int stage = 0; stage < stagesPerWorld; ++stage) {
             const Level& level = levels[levelIndex(world, stage)];
+            replays += level.replays;
             if (level.tries == 0) continue;
             ++played;
             tries += level.tries;
@@ -192,9 +211,8 @@ std::vector<std::string> CampaignRecord::summary() const {
             seconds += level.seconds;
             longest = std::max(longest, level.seconds / static_cast<float>(level.tries));
             stars += level.stars;
-            replays += level.replays;
         }
-        if (played == 0) continue;
+        if (played == 0 && replays == 0) continue;
         lines.push_back(
             fmt::format("world {}: {} levels, tries {} (at most {}), seconds {:.0f} (a try at most {:.0f}), "
                         "stars {} of {}, replays {}",
