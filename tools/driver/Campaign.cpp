@@ -52,12 +52,12 @@ std::optional<std::string_view> tapFirst(Driver& driver, std::initializer_list<s
 }
 
 /// Drags the sea or the island's map, as a player would, until `name` is in reach: each drag brings it most of the way
-/// to the middle of the screen.
-void bringIntoReach(Driver& driver, std::string_view name) {
+/// to the middle of the screen, after the view has had `settleSeconds` to come to it by itself.
+void bringIntoReach(Driver& driver, std::string_view name, float settleSeconds = 2) {
     constexpr int mostDrags = 8;
     constexpr float longestDrag = 0.35f;
     const auto inReach = [&] { return driver.reach(name).has_value(); };
-    for (int drag = 0; drag < mostDrags && !driver.runUntil(inReach, 2); ++drag) {
+    for (int drag = 0; drag < mostDrags && !driver.runUntil(inReach, settleSeconds); ++drag) {
         const Object* target = findObject(name);
         if (!target) return;
         const Vec2 middle = Screen::size() * 0.5f, most = Screen::size() * longestDrag;
@@ -106,8 +106,7 @@ private:
     /// it, as a player would.
     void openIsland(int world) {
         const std::string card = std::to_string(world);
-        driver_.runUntil([&] { return driver_.reach(card).has_value(); }, 5);
-        bringIntoReach(driver_, card);
+        bringIntoReach(driver_, card, 5);
         driver_.tap(card);
     }
 
