@@ -89,12 +89,29 @@ bool matches(std::string_view text, std::string_view pattern) {
     return false;
 }
 
+/// What `$NAME` stands for; any other value stands for itself.
+const std::string& awaited(const std::string& value) {
+    if (!value.starts_with('$')) return value;
+    const auto answer = rememberedAnswers().find(value.substr(1));
+    if (answer == rememberedAnswers().end()) throw Error(fmt::format("nothing was remembered as \"{}\"", value));
+    return answer->second;
+}
+
 void await(Driver& driver, Arguments a, float seconds) {
     const Query& query = queryOf(a, 1);
+    const std::string& value = awaited(a.back());
     const auto holds = [&] {
-        return matches(query.ask(driver, a.subspan(1)), a.back()) || (a[0] == "scene" && Scenes::name() == a.back());
+        return matches(query.ask(driver, a.subspan(1)), value) || (a[0] == "scene" && Scenes::name() == value);
     };
     if (!driver.runUntil(holds, seconds)) throw Error(fmt::format("it is \"{}\"", query.ask(driver, a.subspan(1))));
+}
+
+/// `remember NAME QUERY`: keeps the answer, for `$NAME` to stand for later, after a `restart` too.
+void remember(Driver& driver, Arguments a) {
+    if (a.size() < 2 || a[0].empty() || a[0].find('=') != std::string::npos) throw Error("it takes a name and a query");
+    std::string answer = queryOf(a.subspan(1), 0).ask(driver, a.subspan(2));
+    if (answer.find('\n') != std::string::npos) throw Error("an answer of more than one line cannot be remembered");
+    rememberedAnswers()[a[0]] = std::move(answer);
 }
 
 void untilScene(Driver& driver, Arguments a) {
@@ -199,6 +216,7 @@ constexpr Command commands[] = {
     {"random", 1, [](Driver& d, Arguments a) { playAtRandom(d, number(a[0])); }},
     {"print tree", 1, [](Driver& d, Arguments a) { printTree(d.object(a[0]), 0); }},
     {"print", -1, [](Driver& d, Arguments a) { fmt::print("{}\n", queryOf(a, 0).ask(d, a.subspan(1))); }},
+    {"remember", -1, remember},
     {"put", -1, putAhead},
     {"shot", 1, [](Driver& d, Arguments a) { d.shot(a[0]); }},
 };

@@ -22,3 +22,23 @@ std::vector<ScriptLine> parseScript(std::string_view text) {
     }
     return script;
 }
+
+std::map<std::string, std::string>& rememberedAnswers() {
+    static std::map<std::string, std::string> answers;
+    return answers;
+}
+
+std::string writeRemembered(const std::map<std::string, std::string>& answers) {
+    std::string text;
+    for (const auto& [name, answer] : answers) text += name + "=" + answer + "\n";
+    return text;
+}
+
+std::map<std::string, std::string> readRemembered(std::string_view text) {
+    std::map<std::string, std::string> answers;
+    for (const std::string& line : split(text, '\n')) {
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos) answers[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return answers;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,3 +18,11 @@ std::vector<ScriptLine> parseScript(std::string_view text);
 
 /// Throws when the command is unknown or fails, or when the game logs an error meanwhile.
 void runCommand(Driver& driver, const std::vector<std::string>& line);
+
+/// The answers that `remember NAME QUERY` kept, by name; `$NAME` stands for one in what `expect` and `until` wait for.
+/// They are carried over each `restart`.
+std::map<std::string, std::string>& rememberedAnswers();
+
+/// One answer a line, as `NAME=ANSWER`, and back.
+std::string writeRemembered(const std::map<std::string, std::string>& answers);
+std::map<std::string, std::string> readRemembered(std::string_view text);

@@ -64,8 +64,23 @@ bool playWithRestarts(const Driver::Options& options, Lines lines, const std::st
     if (restart == lines.end()) return playAndReport(options, lines);
     Driver::Options next = options;
     next.dataFolder = nextDataFolder(*restart, first, options.dataFolder);
+    // The child hands what it remembered back through a pipe, for the starts after it.
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw Error("cannot make a pipe");
     const pid_t child = fork();
-    if (child == 0) std::exit(playAndReport(options, {lines.begin(), restart}) ? 0 : 1);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const bool played = playAndReport(options, {lines.begin(), restart});
+        const std::string remembered = writeRemembered(rememberedAnswers());
+        const bool handed = write(pipeEnds[1], remembered.data(), remembered.size()) == std::ssize(remembered);
+        std::exit(played && handed ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::string remembered;
+    char buffer[4096];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) remembered.append(buffer, got);
+    close(pipeEnds[0]);
+    rememberedAnswers() = readRemembered(remembered);
     int status = 1;
     waitpid(child, &status, 0);
     if (WIFSIGNALED(status)) fmt::print(stderr, "marrowvale-drive: the game crashed before line {}\n", restart->number);
