@@ -3,13 +3,13 @@
 #include <map>
 #include <set>
 
-#include "../progress/ProgressTest.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "progress/ProgressTest.h"
 #include "ui/Doors.h"
 #include "ui/LanguageCodes.h"
 #include "ui/LanguageManager.h"
