@@ -18,6 +18,8 @@ public:
     void Interakcija();
     /// The kill from above.
     void killBaboonStuff();
+    /// The head zone has touched `hero`.
+    void touchHead(const Collider2D& hero);
 
     void onTriggerEnter(Collider2D& other) override;
     void onCollisionEnter(const Collision2D& collision) override;
@@ -38,6 +40,8 @@ private:
     void dropToGround(Object& shadow, float lift) const;
     void startBehaviour();
     void touch(Collider2D& other);
+    /// A stomp or a fight.
+    void meetHero(const Collider2D& hero);
     void stopMoving();
     void die(bool standing);
     void yieldToProtectedHero();

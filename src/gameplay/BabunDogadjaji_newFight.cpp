@@ -41,7 +41,28 @@ void BabunDogadjaji_new::onTriggerEnter(Collider2D& other) {
 }
 
 void BabunDogadjaji_new::touch(Collider2D& other) {
-    if (!touchDown(other) && isLiveHero(other)) Interakcija();
+    if (!touchDown(other) && isLiveHero(other)) meetHero(other);
+}
+
+void BabunDogadjaji_new::touchHead(const Collider2D& hero) {
+    if (isLiveHero(hero))
+        meetHero(hero);
+    else
+        reqHeight->DestoyEnemy();
+}
+
+// Which of the two the hero's outline reaches in a step, or whether both, is a matter of where the step falls, so how
+// he comes decides: running, or rising with his feet below the enemy's shoulders, he goes into its body; coming down
+// with his head above them, he comes down on its head, whatever else of it he touches.
+void BabunDogadjaji_new::meetHero(const Collider2D& hero) {
+    const float shoulders = reqHeight->get<BoxCollider2D>().bounds().min.y;
+    const Rect reach = hero.bounds();
+    const bool overHead = player->state != HeroState::running &&
+                          (player->body().velocity().y < 0 ? reach.max.y > shoulders : reach.min.y > shoulders);
+    if (overHead)
+        reqHeight->DestoyEnemy();
+    else
+        Interakcija();
 }
 
 void BabunDogadjaji_new::Interakcija() {

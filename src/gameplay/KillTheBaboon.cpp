@@ -26,7 +26,7 @@ void KillTheBaboon::DestoyEnemy() {
 }
 
 void KillTheBaboon::onTriggerEnter(Collider2D& other) {
-    if (other.hasTag("Monkey")) DestoyEnemy();
+    if (other.hasTag("Monkey")) ownerOf(*this).touchHead(other);
 }
 
 void KillTheBaboon::onCollisionEnter(const Collision2D& collision) { onTriggerEnter(collision.other); }

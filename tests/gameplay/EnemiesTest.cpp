@@ -1,4 +1,8 @@
+#include <regex>
+
 #include "EncounterTest.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "gameplay/BossScript.h"
@@ -67,7 +71,7 @@ TEST_F(EnemiesTest, EachKindPaysItsRewardOnceForAStomp) {
     }
 }
 
-// A touch of the head is a stomp and a touch of the body a fight, whatever the hero is doing.
+// Coming down on the head is a stomp; running or rising into the body, a fight.
 TEST_F(EnemiesTest, TheHeadStompsAndTheBodyFights) {
     const struct {
         const char* species;
@@ -75,9 +79,9 @@ TEST_F(EnemiesTest, TheHeadStompsAndTheBodyFights) {
         float lead;
         bool stomps;
     } jumps[] = {
-        {"Baboon", 1, 7, true},    {"Baboon", 1, 4, false},    {"Baboon", 1, 10, false}, {"Baboon", 20, 14, true},
-        {"Gorilla", 1, 7, true},   {"Gorilla", 1, 5, false},   {"Gorilla", 10, 8, true}, {"Gorilla", 20, 15, true},
-        {"Gorilla", 40, 19, true}, {"Gorilla", 40, 21, false},
+        {"Baboon", 1, 8, true},    {"Baboon", 1, 4, false},      {"Baboon", 1, 13, false}, {"Baboon", 20, 14, true},
+        {"Gorilla", 1, 9, true},   {"Gorilla", 1, 6, false},     {"Gorilla", 10, 8, true}, {"Gorilla", 20, 15, true},
+        {"Gorilla", 40, 19, true}, {"Gorilla", 40, 3.5f, false},
     };
     for (const auto& [species, frames, lead, stomps] : jumps) {
         SCOPED_TRACE(fmt::format("{} from {}, held {} frames", species, lead, frames));
@@ -110,6 +114,39 @@ TEST_F(EnemiesTest, TheHeadStompsAndTheBodyFights) {
         EXPECT_TRUE(reaches(State::wasted));
         EXPECT_EQ(state(), "Strike_1");
         EXPECT_EQ(Manage::points, 0);
+    }
+}
+
+// One tap, the enemy a little farther each time: he rises into it and fights, comes down onto its head and stomps it
+// until he lands, and runs into it and fights again. Where a physics step falls never turns one into the other.
+TEST_F(EnemiesTest, ATapStompsOrFightsByHowTheHeroComesNotByWhereAStepFalls) {
+    constexpr std::string_view downhill = "-40 0, 4 0, 84 -24, 300 -24", uphill = "-40 0, 4 0, 84 24, 300 24";
+    const struct {
+        const char* species;
+        float speed;
+        std::string_view ground;
+    } approaches[] = {
+        {"Baboon", 16, flat},     {"Gorilla", 16, flat},     {"Baboon", 24, flat},    {"Gorilla", 24, flat},
+        {"Baboon", 16, downhill}, {"Gorilla", 24, downhill}, {"Gorilla", 16, uphill}, {"Baboon", 24, uphill},
+    };
+    constexpr float pace = 0.05f;
+    for (const auto& [species, speed, ground] : approaches) {
+        std::string outcomes;
+        for (float lead = 1; lead < speed; lead += pace) {
+            begin(ground);
+            Manage::clearCounts();
+            hero->maxSpeedX = hero->startSpeedX = speed;
+            hero->body().setVelocity({speed, 0});
+            passes(10);
+            const float x = feet().x + lead;
+            const float floor = Physics2D::linecast({x, 100}, {x, -100}, layerMask("Ground")).point.y;
+            member = place(fmt::format("enemies/{}", species), fmt::format(R"(kind="drum" at="{} {}")", x, floor));
+            hold(1);
+            driver.runUntil([&] { return earnsPoints() || hero->state == State::wasted; }, 2);
+            outcomes += earnsPoints() && hero->state != State::wasted ? 'S' : hero->state == State::wasted ? 'F' : '?';
+        }
+        SCOPED_TRACE(fmt::format("{} at {} on {}, from a lead of 1 by {}: {}", species, speed, ground, pace, outcomes));
+        EXPECT_TRUE(std::regex_match(outcomes, std::regex("F+S+F+")));
     }
 }
 

@@ -177,10 +177,12 @@ void HeroModel::passOver(const Surroundings& around) {
 void HeroModel::meet(const Surroundings::Thing& thing, int index, int frame) {
     const Vec2 place = thing.place(frame + 1), at = feet - place;
     const auto gapTo = [&](const Rect& box) { return gapBetween(at, box); };
-    // A touch of the head is a stomp, but only one well clear of the body: a touch of both at once is a fight.
-    const float headGap = thing.kind == Kind::Enemy ? gapTo(thing.head) : margin + 1;
-    const bool stomps = headGap <= -margin && headGap < gapTo(thing.box) - margin;
-    const float gap = stomps ? headGap : gapTo(thing.box);
+    // Off the ground, coming down with his head above the enemy's shoulders, or rising with his feet above them, he
+    // stomps it, whatever of it he touches; else a touch of either is a fight.
+    const bool enemy = thing.kind == Kind::Enemy;
+    const float shoulders = thing.head.min.y + margin;
+    const bool stomps = enemy && mode != Mode::Running && (velocity.y < 0 ? at.y + height : at.y) > shoulders;
+    const float gap = enemy ? std::min(gapTo(thing.head), gapTo(thing.box)) : gapTo(thing.box);
     if (gap > margin) return;
     const float certainty = 1 - doubtPerFrame * static_cast<float>(frame);
 
