@@ -42,6 +42,8 @@ private:
     void touch(Collider2D& other);
     /// A stomp or a fight.
     void meetHero(const Collider2D& hero);
+    /// The hero's landing blast is out, over its body.
+    bool caughtInBlast() const;
     void stopMoving();
     void die(bool standing);
     void yieldToProtectedHero();

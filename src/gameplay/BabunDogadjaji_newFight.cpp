@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "engine/animation/Animator.h"
@@ -55,6 +56,11 @@ void BabunDogadjaji_new::touchHead(const Collider2D& hero) {
 // he comes decides: running, or rising with his feet below the enemy's shoulders, he goes into its body; coming down
 // with his head above them, he comes down on its head, whatever else of it he touches.
 void BabunDogadjaji_new::meetHero(const Collider2D& hero) {
+    // A hard landing ends the swoop before a touch in its own step comes: the blast wins, as it does a step later.
+    if (caughtInBlast()) {
+        impact = true;
+        return reqHeight->DestoyEnemy();
+    }
     const float shoulders = reqHeight->get<BoxCollider2D>().bounds().min.y;
     const Rect reach = hero.bounds();
     const bool overHead = player->state != HeroState::running &&
@@ -63,6 +69,12 @@ void BabunDogadjaji_new::meetHero(const Collider2D& hero) {
         reqHeight->DestoyEnemy();
     else
         Interakcija();
+}
+
+bool BabunDogadjaji_new::caughtInBlast() const {
+    const Collider2D* blast = player->landingBlast();
+    return blast &&
+           std::ranges::any_of(colliders, [&](const auto& body) { return body->bounds().overlaps(blast->bounds()); });
 }
 
 void BabunDogadjaji_new::Interakcija() {

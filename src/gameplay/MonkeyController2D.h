@@ -30,6 +30,8 @@ public:
     /// "Unhook the monkey": lets go of the liana with a throw.
     void OtkaciMajmuna();
     void cancelPowerfullImpact();
+    /// The blast of a hard landing, while it is out (a quarter of a second), or nothing.
+    Collider2D* landingBlast() const;
     /// Spends the shield, with its sound and burst, and tells the manager.
     void loseShield();
 

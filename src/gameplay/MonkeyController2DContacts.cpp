@@ -162,6 +162,11 @@ void MonkeyController2D::showImpact() {
 
 void MonkeyController2D::DisableImpact() { at("Impact").setActive(false); }
 
+Collider2D* MonkeyController2D::landingBlast() const {
+    Object& blast = at("Impact");
+    return blast.active() ? &blast.get<Collider2D>() : nullptr;
+}
+
 void MonkeyController2D::checkForEdge() {
     if (!hasGroundToRunOn()) fallOffEdge(isAboveDeepDrop());
 }

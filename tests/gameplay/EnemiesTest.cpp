@@ -171,6 +171,41 @@ TEST_F(EnemiesTest, TheShockOfAHardLandingKillsWithoutABounce) {
     EXPECT_LT(hero->body().velocity().y, 1);
 }
 
+// A swoop from high up lands with a blast that fells every enemy near, the one that the hero touches as he lands too.
+TEST_F(EnemiesTest, ASwoopsLandingBlastWinsOverATouchInItsOwnStep) {
+    constexpr std::string_view cliff = "-40 0, 10 0, 10 -40, 200 -40";
+    const auto swoop = [&] {
+        ASSERT_TRUE(reaches(State::jumped));
+        driver.drag(rightHalf, rightHalf - Vec2(0, 200), 0.1f);
+        ASSERT_TRUE(hero->powerfullImpact);
+        ASSERT_TRUE(reaches(State::running));
+    };
+    begin(cliff);
+    swoop();
+    const float landing = feet().x;
+    const struct {
+        const char *species, *kind;
+        int points;
+        float farthest;
+    } enemies[] = {
+        {"Baboon", "drum", 40, 9},
+        {"Gorilla", "drum", 40, 9},
+        // Farther, he comes down on the spear's point, which a swoop meets as it meets spikes.
+        {"Gorilla", "spear", 70, 2.5f},
+    };
+    for (const auto& [species, kind, points, farthest] : enemies) {
+        for (float beyond = 0; beyond < farthest; beyond += 0.1f) {
+            SCOPED_TRACE(fmt::format("a {} {} {} beyond where he lands", kind, species, beyond));
+            meetEnemy(species, kind, landing + beyond, cliff);
+            member->setY(-40);
+            swoop();
+            step(3);
+            EXPECT_EQ(Manage::points, points);
+            EXPECT_NE(hero->state, State::wasted);
+        }
+    }
+}
+
 TEST_F(EnemiesTest, TheyMoveAsTheirKindsShould) {
     struct Case {
         const char* kind;
