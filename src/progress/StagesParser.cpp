@@ -9,7 +9,9 @@
 #include "progress/Progress.h"
 #include "progress/StoredKeys.h"
 #include "progress/StoredNumbers.h"
+#include "shop/Catalogue.h"
 #include "ui/Labels.h"
+#include "ui/LanguageCodes.h"
 #include "ui/LanguageManager.h"
 #include "ui/PlaySounds.h"
 
@@ -79,6 +81,8 @@ void StagesParser::onAwake() {
     rateLink = config().text("rate_url", rateLink);
 
     loadBelongings();
+    // Every language's catalogue asks the same prices. The run shows them from its first start, shop or no shop.
+    takePrices(loadCatalogue(std::string(defaultLanguage)));
     loadPlayer();
     buildWorlds();
     loadLevels();

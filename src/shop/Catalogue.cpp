@@ -1,9 +1,11 @@
 #include "shop/Catalogue.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/scene/Resources.h"
+#include "progress/StagesParser.h"
 
 namespace {
 
@@ -41,6 +43,19 @@ std::vector<CatalogueEntry> loadCatalogue(const std::string& language) {
         logDebug(error.what());
     }
     return entries;
+}
+
+void takePrices(std::span<const CatalogueEntry> catalogue) {
+    constexpr std::size_t powerUps = 3;
+    if (catalogue.size() < powerUps + 1) return;
+    const auto prices = catalogue.last(powerUps + 1);
+    const std::array costs{&StagesParser::cost_doublecoins, &StagesParser::cost_magnet, &StagesParser::cost_shield};
+    for (std::size_t i = 0; i < powerUps; ++i)
+        if (prices[i].kategorija == "PowerUps") *costs[i] = wholePrice(prices[i].priceToPay()).value_or(*costs[i]);
+    const CatalogueEntry& banana = prices.back();
+    // A discount may leave a fraction of a coin, which the player does not pay.
+    if (const auto price = parseFloat(banana.priceToPay()); banana.kategorija == "Banana" && price)
+        StagesParser::bananaCost = static_cast<int>(*price);
 }
 
 std::string undiscountedPrice(const std::string& price, const std::string& discount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct CatalogueEntry {
 
 /// The catalogue of a language; empty when it is missing or not well formed.
 std::vector<CatalogueEntry> loadCatalogue(const std::string& language);
+
+/// The coin prices of the power-ups and of the banana, from the end of a catalogue where they stand: double coins,
+/// magnet and shield, then the banana. A price that is missing or no number keeps the one before. The run's cards and
+/// its continue offer show these, whether or not a shop has been open.
+void takePrices(std::span<const CatalogueEntry> catalogue);
 
 /// What `price` was before `discount` was taken off.
 std::string undiscountedPrice(const std::string& price, const std::string& discount);

@@ -47,6 +47,7 @@ Routine ShopManagerFull::ParsirajImenaItemaIzRadnje() {
         readWardrobe(items, rest.first(items.count));
         rest = rest.subspan(items.count);
     }
+    takePrices(rest);
     readPowerUps(rest.first(powerUpCount));
     readBanana(rest.back());
     ProveriStanjeCelogShopa();
@@ -64,7 +65,6 @@ void ShopManagerFull::readWardrobe(const Shelf& shelf, std::span<const Catalogue
 }
 
 void ShopManagerFull::readPowerUps(std::span<const CatalogueEntry> entries) {
-    const std::array costs{&StagesParser::cost_doublecoins, &StagesParser::cost_magnet, &StagesParser::cost_shield};
     CoinsPowerUps.assign(powerUpCount, "");
     for (size_t i = 0; i < entries.size(); ++i) {
         const CatalogueEntry& entry = entries[i];
@@ -72,7 +72,6 @@ void ShopManagerFull::readPowerUps(std::span<const CatalogueEntry> entries) {
         const Object& card = *PowerUpsObjects.at(i);
         const bool discounted = entry.popust != noDiscount;
         CoinsPowerUps[i] = entry.priceToPay();
-        *costs[i] = wholePrice(CoinsPowerUps[i]).value_or(*costs[i]);
         showPrice(card, CoinsPowerUps[i], discounted);
         showBadge(card.at("Popust"), discounted, "-" + entry.popust + "%", entry.popust + "%");
         setLabel(card.at("Text/ime"), entry.name);
@@ -84,7 +83,6 @@ void ShopManagerFull::readBanana(const CatalogueEntry& entry) {
     if (entry.kategorija != "Banana" || !price) return;
     const bool discounted = parseInt(entry.popust).value_or(0) > 0;
     cenaBanana = entry.priceToPay();
-    StagesParser::bananaCost = static_cast<int>(*price);
     showPrice(*ShopBanana, std::to_string(StagesParser::bananaCost), discounted);
     showBadge(ShopBanana->at("Popust"), discounted, entry.popust + "%", entry.popust + "%");
     setLabel(ShopBanana->at("Text/Banana"), entry.name);
