@@ -93,22 +93,26 @@ void LocalAds::settle() {
     jobsChanged_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !busy_); });
 }
 
-bool LocalAds::fills(Format format, const std::function<void(int)>& failed) {
-    std::unique_lock lock(stateMutex_);
-    const bool found = failing_ == 0 && (format == RewardAd ? takeVideo() : options_.fillEverything);
-    if (failing_ > 0) --failing_;
-    lock.unlock();
-    if (!found && failed) failed(noFill);
-    return found;
+LocalAds::Fill LocalAds::fill(Format format) {
+    if (failing_ > 0) {
+        --failing_;
+        return Fill::None;
+    }
+    if (format == RewardAd) return takeVideo() ? Fill::Found : Fill::Rationed;
+    return options_.fillEverything ? Fill::Found : Fill::None;
 }
 
-bool LocalAds::takeVideo() {
+bool LocalAds::videoLeft() {
     if (options_.unlimitedVideos) return true;
     // A clock set back forgets the videos of its future.
     std::erase_if(videosFilled_, [this](std::int64_t filled) { return filled > clock_; });
     while (!videosFilled_.empty() && clock_ - videosFilled_.front() >= rationSeconds) videosFilled_.pop_front();
-    if (std::ssize(videosFilled_) >= videosAnHour) return false;
-    videosFilled_.push_back(clock_);
+    return std::ssize(videosFilled_) < videosAnHour;
+}
+
+bool LocalAds::takeVideo() {
+    if (!videoLeft()) return false;
+    if (!options_.unlimitedVideos) videosFilled_.push_back(clock_);
     return true;
 }
 
@@ -118,8 +122,27 @@ void LocalAds::failNextLoads(int count) {
 }
 
 void LocalAds::setClock(std::int64_t seconds) {
-    const std::lock_guard lock(stateMutex_);
-    clock_ = seconds;
+    {
+        const std::lock_guard lock(stateMutex_);
+        clock_ = seconds;
+        if (waiting_.empty() || refilling_ || !videoLeft()) return;
+        refilling_ = true;
+    }
+    post([this] { fillWaiting(); });
+}
+
+void LocalAds::fillWaiting() {
+    std::vector<std::function<void()>> told;
+    {
+        const std::lock_guard lock(stateMutex_);
+        refilling_ = false;
+        for (auto waiting = waiting_.begin(); waiting != waiting_.end() && takeVideo();
+             waiting = waiting_.erase(waiting)) {
+            loaded_[waiting->first] = {waiting->second.unitId, waiting->second.closed};
+            if (waiting->second.loaded) told.push_back(waiting->second.loaded);
+        }
+    }
+    for (const auto& tell : told) tell();
 }
 
 bool LocalAds::isLoaded(int owner, Format format) const {
@@ -128,15 +151,22 @@ bool LocalAds::isLoaded(int owner, Format format) const {
 }
 
 void LocalAds::load(int owner, Format format, std::string unitId, std::function<void()> loaded,
-                    std::function<void(int)> failed, std::function<void()> closedLater) {
-    post([this, owner, format, unitId = std::move(unitId), loaded = std::move(loaded), failed = std::move(failed),
-          closedLater = std::move(closedLater)] {
-        if (!fills(format, failed)) return;
-        {
-            const std::lock_guard lock(stateMutex_);
-            loaded_[{owner, format}] = {unitId, closedLater};
+                    std::function<void(int)> failed, std::function<void()> closedLater, bool waits) {
+    post([this, owner, format, waits, unitId = std::move(unitId), loaded = std::move(loaded),
+          failed = std::move(failed), closedLater = std::move(closedLater)] {
+        std::unique_lock lock(stateMutex_);
+        const Fill filled = fill(format);
+        const bool found = filled == Fill::Found;
+        const std::pair key{owner, format};
+        if (found) {
+            loaded_[key] = {unitId, closedLater};
+            waiting_.erase(key);
+        } else if (filled == Fill::Rationed && waits) {
+            waiting_[key] = {unitId, loaded, closedLater};
         }
-        if (loaded) loaded();
+        lock.unlock();
+        if (found && loaded) loaded();
+        if (!found && failed) failed(noFill);
     });
 }
 
@@ -172,14 +202,17 @@ void LocalAds::showBanner(int owner, std::string network, std::string unitId, bo
                           std::function<void(int)> failed) {
     post([this, owner, top, network = std::move(network), unitId = std::move(unitId), loaded = std::move(loaded),
           failed = std::move(failed)] {
-        if (!fills(BannerAd, failed)) return;
-        {
-            const std::lock_guard lock(stateMutex_);
-            // A network shows one banner at a time.
-            takeDownBanners(owner);
-            shown_.push_back({{++lastShown_, AdOnScreen::Kind::Banner, network, unitId, top}, {}});
-            bannersOf_[owner].push_back(lastShown_);
+        std::unique_lock lock(stateMutex_);
+        if (fill(BannerAd) != Fill::Found) {
+            lock.unlock();
+            if (failed) failed(noFill);
+            return;
         }
+        // A network shows one banner at a time.
+        takeDownBanners(owner);
+        shown_.push_back({{++lastShown_, AdOnScreen::Kind::Banner, network, unitId, top}, {}});
+        bannersOf_[owner].push_back(lastShown_);
+        lock.unlock();
         if (loaded) loaded();
     });
 }
@@ -337,6 +370,8 @@ BridgeValue LocalAds::answerHuawei(const BridgeCall& call, int owner) {
         const Proxy to = proxy(call, 1);
         showBanner(owner, network, text(call, 0), number(call, 2) == 2, report(to, "onAdLoaded"),
                    reportCode(to, "onAdFailed"));
+    } else if (m == "RequestHideBanner") {
+        hideBanners(owner);
     } else if (m == "RequestShowInter") {
         show(owner, InterAd, network, {});
     } else if (m == "RequestShowReward") {
@@ -467,7 +502,7 @@ BridgeValue LocalAds::answerPlugin(const BridgeCall& call, int owner) {
         }
         const Format format = reward ? RewardAd : InterAd;
         if (m == "load") {
-            load(owner, format, unitId, report(to, "onLoaded"), reportCode(to, "onFailedToLoad"));
+            load(owner, format, unitId, report(to, "onLoaded"), reportCode(to, "onFailedToLoad"), {}, false);
         } else if (m == "isLoaded") {
             return isLoaded(owner, format);
         } else if (m == "show") {

@@ -111,9 +111,13 @@ private:
     void post(std::function<void()> job);
     void work();
 
-    /// On the callback thread: loads an ad for `owner` and says how it went.
+    /// On the callback thread: loads an ad for `owner` and says how it went. A reward video that the ration keeps back
+    /// `waits`, as a network on the device does: it fills as soon as the ration leaves one, and `loaded` hears of it
+    /// then. The plugin in the game's process does not wait, since its adapter tries again by itself.
     void load(int owner, Format format, std::string unitId, std::function<void()> loaded,
-              std::function<void(int code)> failed, std::function<void()> closedLater = {});
+              std::function<void(int code)> failed, std::function<void()> closedLater = {}, bool waits = true);
+    /// On the callback thread: fills the loads that wait, while the ration leaves videos.
+    void fillWaiting();
     /// On the callback thread: shows what `owner` has loaded, or reports that there is nothing.
     void show(int owner, Format format, std::string network, ShowEvents events);
     void showBanner(int owner, std::string network, std::string unitId, bool top, std::function<void()> loaded,
@@ -126,8 +130,11 @@ private:
     /// With the state locked.
     void takeDownBanners(int owner);
     bool isLoaded(int owner, Format format) const;
-    /// Whether an ad of that format comes; when none does, `failed` hears of it.
-    bool fills(Format format, const std::function<void(int code)>& failed);
+    enum class Fill { Found, None, Rationed };
+    /// With the state locked: whether an ad of that format comes, and if not, why.
+    Fill fill(Format format);
+    /// With the state locked: whether the ration leaves a reward video now.
+    bool videoLeft();
     /// With the state locked: whether the ration leaves a reward video now, and if so takes it.
     bool takeVideo();
 
@@ -136,6 +143,13 @@ private:
 
     mutable std::mutex stateMutex_;
     std::map<std::pair<int, Format>, Loaded> loaded_;
+    struct Waiting {
+        std::string unitId;
+        std::function<void()> loaded, closed;
+    };
+    /// The reward loads that the ration kept back, the latest for each network object.
+    std::map<std::pair<int, Format>, Waiting> waiting_;
+    bool refilling_ = false;
     std::vector<Shown> shown_;
     std::map<int, std::vector<int>> bannersOf_;
     std::map<int, BridgeMap> tables_;

@@ -172,18 +172,32 @@ TEST_F(AdBannerTest, ANewBannerTakesThePlaceOfTheLastAndHidesWithIt) {
     script(R"(expect active "Ad Banner" no)");
 }
 
-/// The local network rations reward videos as a real one does, unless the setting lifts the ration.
-class RewardRationTest : public EngineTest, public testing::WithParamInterface<bool> {};
+/// A network that the local side stands in for, and whether the setting lifts the ration of reward videos.
+struct Ration {
+    const char* network;
+    bool unlimited = false;
+    /// Whether a request is answered "no video" once the hour's videos are used. A network that counts a video as
+    /// ready for good after its first asks the device instead, which shows none.
+    bool answeredAtOnce = true;
+};
+
+void PrintTo(const Ration& ration, std::ostream* out) { *out << ration.network; }
+
+/// The local side rations reward videos as a real network does, unless the setting lifts the ration, and every
+/// network has one again within about a minute of the hour's end.
+class RewardRationTest : public EngineTest, public testing::WithParamInterface<Ration> {};
 
 TEST_P(RewardRationTest, TheEleventhVideoOfAnHourFindsNoneUntilTheFirstIsAnHourOld) {
-    const bool unlimited = GetParam();
-    if (unlimited) script("config ads_unlimited_videos on");
+    const Ration& ration = GetParam();
+    if (ration.unlimited) script("config ads_unlimited_videos on");
     const auto at = [](const char* time) {
         Time::setDate(*platform::DateTime::parse(std::string("2026-03-01 ") + time));
     };
     at("10:00:00");
-    build(R"(<EventManager name="Events"/>
-             <AdManager name="Ads" configs="GOOGLE app banner reward inter" placements="FreeMoneyReward=Reward/ShopScene"/>)");
+    build(fmt::format(R"(<EventManager name="Events"/>
+             <AdManager name="Ads" currentActiveSDK="{0}" configs="{0} app banner reward inter"
+                        placements="FreeMoneyReward=Reward/ShopScene"/>)",
+                      ration.network));
     step(2);
     adSdk::AdManager& ads = *adSdk::AdManager::Instance();
     std::vector<bool> heard;
@@ -199,21 +213,30 @@ TEST_P(RewardRationTest, TheEleventhVideoOfAnHourFindsNoneUntilTheFirstIsAnHourO
     }
     EXPECT_EQ(heard, std::vector<bool>(10, true));
 
-    // Ten have filled within the hour: the next request is answered at once, and the network keeps finding none.
-    heard.clear();
-    watch();
+    // Ten have filled within the hour: the next request finds none, and so does every later one within the hour.
     at("10:58:00");
     step(65 * Time::framesPerSecond);
-    EXPECT_EQ(ads.isRewardAdReady(SubScenePortal::FreeMoneyReward), unlimited);
-    EXPECT_EQ(heard, std::vector<bool>{unlimited});
+    heard.clear();
+    watch();
+    const std::vector<bool> none = ration.answeredAtOnce ? std::vector<bool>{false} : std::vector<bool>{};
+    EXPECT_EQ(heard, ration.unlimited ? std::vector<bool>{true} : none);
 
-    // The first two filled at ten: an hour on, the next try of the network finds one.
+    // The first two filled at ten: a minute after eleven a video is there, and pays.
     at("11:00:00");
     step(65 * Time::framesPerSecond);
-    EXPECT_TRUE(ads.isRewardAdReady(SubScenePortal::FreeMoneyReward));
+    if (ration.answeredAtOnce) {
+        EXPECT_TRUE(ads.isRewardAdReady(SubScenePortal::FreeMoneyReward));
+    }
+    heard.clear();
+    watch();
+    EXPECT_EQ(heard, std::vector<bool>{true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, RewardRationTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Unlimited" : "Rationed"; });
+INSTANTIATE_TEST_SUITE_P(Networks, RewardRationTest,
+                         testing::Values(Ration{"GOOGLE"}, Ration{"GOOGLE", true}, Ration{"SHAREIT"}, Ration{"HUAWEI"},
+                                         Ration{"TENCENT"}, Ration{"TOPON"}, Ration{"TRASSION", false, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.network) + (info.param.unlimited ? "Unlimited" : "");
+                         });
 
 }  // namespace
