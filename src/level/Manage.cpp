@@ -124,9 +124,12 @@ void Manage::onUpdate() {
 
 void Manage::layOut() {
     constexpr float narrowAspect = 1.4f, narrowScale = 0.91f;
+    // The interface is drawn 30 units high above a banner's strip; without a banner its camera sees further down, but
+    // no further across.
+    constexpr float interfaceHeight = 30;
     constexpr int fullBar = 3;
     Object& display = at("Gameplay Scena Interface");
-    if (guiCamera->aspect() <= narrowAspect && MissionManager::NumberOfQuests == fullBar) {
+    if (guiCamera->view().size().x <= narrowAspect * interfaceHeight && MissionManager::NumberOfQuests == fullBar) {
         display.setLocalScale(Vec3(narrowScale));
         display.setLocalPosition({-1.2f, 13.5f, 5});
         display.at("_TopMissions").setLocalPosition({1.6f, 0, 0});

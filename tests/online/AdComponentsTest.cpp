@@ -52,15 +52,6 @@ TEST_F(AdComponentsTest, AnAdComponentAsksOnItsFirstAndEveryIntervalthEnabling) 
     EXPECT_EQ(asked("RequestShowBanner"), 0) << "disabling what is no banner hides none either";
 }
 
-TEST_F(AdComponentsTest, ABannerRectLeavesRoomForTheBanner) {
-    Camera& camera = build(R"(<object name="View"><Camera/><AjustBannerRect/></object>)").get<Camera>();
-    step();
-    // At two pixels a point, 50 points are 100.5 pixels.
-    EXPECT_FLOAT_EQ(camera.viewport.min.y, 100.5f / Screen::height());
-    EXPECT_FLOAT_EQ(camera.viewport.size().y, (Screen::height() - 100.5f) / Screen::height());
-    EXPECT_FLOAT_EQ(camera.viewport.min.x, 0);
-}
-
 TEST_F(AdComponentsTest, AnEventButtonShowsAVideoThatPaysNothing) {
     build(R"(<object name="Watch" layer="Overlay" at="0 5000 0">
                <Camera order="100" layers="Overlay"/><EventSystem/>

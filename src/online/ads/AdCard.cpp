@@ -1,8 +1,10 @@
 #include "online/ads/AdCard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "online/ads/AdDevice.h"
@@ -22,9 +24,10 @@ constexpr float interstitialSeconds = 5;
 constexpr float popSeconds = 0.2f;
 /// A badge goes by itself after this long, this far in from the right edge.
 constexpr float badgeSeconds = 4, badgeInset = 4;
-/// A banner's height on the device, and the height of the plank that stands for it in "ads/AdBanner".
+/// A banner's height on the device, and the plank that stands for it in "ads/AdBanner": its size, the coin's way in
+/// from its left end, and what its words leave free of it.
 constexpr int bannerPoints = 50;
-constexpr float stripHeight = 2.6f;
+constexpr float stripHeight = 2.6f, stripWidth = 30, coinInset = 2, besideText = 6;
 
 }  // namespace
 
@@ -52,9 +55,16 @@ void AdCard::layOut() {
         const float viewSize = get<Camera>().size;
         const float height = 2 * viewSize * adSdk::AdUtils::DP2PX(bannerPoints) / static_cast<float>(Screen::height());
         const float edge = viewSize - height / 2;
+        const float scale = height / stripHeight;
         Object& strip = at("Strip");
-        strip.setLocalScale(Vec3(height / stripHeight));
+        strip.setLocalScale(Vec3(scale));
         strip.setLocalPosition({0, ad_.top ? edge : -edge, strip.localPosition().z});
+        // A banner is never wider than the screen: on a narrow one the plank is shorter, and its words smaller.
+        const float width = std::min(stripWidth, 2 * viewSize * Screen::aspect() / scale);
+        strip.get<SpriteRenderer>().size.x = width;
+        Object& coin = strip.at("Coin");
+        coin.setLocalPosition({coinInset - width / 2, coin.localPosition().y, coin.localPosition().z});
+        strip.get<BoxCollider>("Text").size.x = width - besideText;
         setLabel(strip, "Text", LanguageManager::AdBannerNotice);
         return;
     }

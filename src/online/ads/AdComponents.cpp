@@ -1,8 +1,11 @@
 #include "online/ads/AdComponents.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextMesh.h"
+#include "online/ads/AdDevice.h"
 #include "online/ads/AdManager.h"
 #include "online/ads/AdUtils.h"
 #include "online/ads/EventManager.h"
@@ -72,12 +75,27 @@ void AjustBannerRect::describe(Type<AjustBannerRect>& type) {
 }
 
 void AjustBannerRect::onStart() {
-    auto* camera = object().tryGet<Camera>();
+    camera = object().tryGet<Camera>();
     if (!camera) return;
+    roomSize = camera->size;
+    roomY = object().position().y;
+    keepRoom(AdDevice::bannerAtBottom());
+}
+
+void AjustBannerRect::onLateUpdate() {
+    if (const bool banner = AdDevice::bannerAtBottom(); camera && banner != roomKept) keepRoom(banner);
+}
+
+void AjustBannerRect::keepRoom(bool room) {
+    roomKept = room;
     const auto height = static_cast<float>(Screen::height());
-    const float banner = AdUtils::DP2PX(BannerHeightInDp);
-    camera->viewport.min.y = banner / height;
-    camera->viewport.max.y = camera->viewport.min.y + (height - banner) / height;
+    const float banner = std::clamp(AdUtils::DP2PX(BannerHeightInDp), 0.f, height / 2);
+    camera->viewport.min.y = room ? banner / height : 0;
+    camera->viewport.max.y = 1;
+    // Without the strip the camera sees as far below as the strip is high, at the same scale.
+    camera->size = room ? roomSize : roomSize * height / (height - banner);
+    const Vec3 at = object().position();
+    object().setPosition({at.x, roomY + roomSize - camera->size, at.z});
 }
 
 void ButtonOnInvokeEvent::describe(Type<ButtonOnInvokeEvent>& type) {

@@ -7,6 +7,7 @@
 #include "online/ads/AdTypes.h"
 #include "ui/EventSystem.h"
 
+class Camera;
 class TextMesh;
 template <class T>
 class Type;
@@ -47,7 +48,8 @@ private:
     void onApplicationPause(bool paused) override;
 };
 
-/// Leaves a strip as high as a banner at the bottom of its camera's picture.
+/// Leaves a strip as high as a banner at the bottom of its camera's picture while a banner shows there, and gives the
+/// strip back to the picture when it goes. What lies above the strip stays where it is on screen either way.
 class AjustBannerRect : public Component {
 public:
     static void describe(Type<AjustBannerRect>& type);
@@ -56,6 +58,13 @@ public:
 
 private:
     void onStart() override;
+    void onLateUpdate() override;
+    void keepRoom(bool room);
+
+    Ref<Camera> camera;
+    /// The camera's half height and place as the scene has them: its view above the strip.
+    float roomSize = 0, roomY = 0;
+    bool roomKept = false;
 };
 
 /// Fires a named event of the ad layer when clicked, with `rewardType` as the placement.

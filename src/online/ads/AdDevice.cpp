@@ -1,5 +1,7 @@
 #include "online/ads/AdDevice.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/scene/Resources.h"
 #include "online/ads/AdCard.h"
@@ -28,6 +30,14 @@ void AdDevice::ensure() {
 std::int64_t AdDevice::clock() { return Time::date().secondsSince({}); }
 
 std::shared_ptr<platform::LocalAds> AdDevice::local() { return service<AdDevice>().side_; }
+
+bool AdDevice::bannerAtBottom() {
+    const auto side = local();
+    if (!side) return false;
+    return std::ranges::any_of(side->onScreen(), [](const platform::AdOnScreen& ad) {
+        return ad.kind == platform::AdOnScreen::Kind::Banner && !ad.top;
+    });
+}
 
 void AdDevice::close(int id, bool earned) {
     closed_.insert(id);

@@ -20,6 +20,9 @@ public:
     /// The local side; empty when another answers the bridge.
     static std::shared_ptr<platform::LocalAds> local();
 
+    /// Whether a banner shows on the bottom edge of the screen.
+    static bool bannerAtBottom();
+
     /// The player has closed the card of that ad.
     void close(int id, bool earned);
 

@@ -10,7 +10,8 @@ public:
     void InitHelper(const std::string& appid, const std::string& bannerId, const std::string& rewardId,
                     const std::string& interId, bool test, bool debug) override;
     void requestShowBannerAd(SubScenePortal placement, BannerAdPosition position, int margin) override;
-    void requestHideBanner() override {}
+    /// The banner goes, so that it covers nothing once the screen that asked for it has gone.
+    void requestHideBanner() override { call("RequestHideBanner"); }
     void requestShowInterAd(SubScenePortal) override { call("RequestShowInter"); }
     void requestShowRewardAd(SubScenePortal placement, std::function<void(bool)> callback) override;
     bool isRewardAdReady(SubScenePortal, SummaryScenePortal) override { return rewardReady; }
