@@ -183,6 +183,9 @@ void FacebookManager::ProcitajPodatkeKorisnika() {
 void FacebookManager::pushCloudCopy() {
     if (StagesParser::ServerUpdate != StagesParser::ChangedLocally || !isLoggedIn() || !FacebookObject) return;
     FacebookManager& social = *FacebookObject;
+    // Until the merge of a sign-in is over, the device's progress may be about to give way to the cloud's: what it
+    // has to upload goes after the merge, which decides what that is.
+    if (social.signingIn) return void(social.pushAfterSignIn = true);
     social.scoreToSet = StagesParser::currentPoints;
     social.proveraPublish_ActionPermisije();
     social.pushEverything();

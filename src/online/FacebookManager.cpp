@@ -117,6 +117,9 @@ void FacebookManager::signInFailed(const std::string& why) {
     hideSpinner();
     if (CheckInternetConnection* connection = findComponent<CheckInternetConnection>()) connection->openPopup();
     endSignIn(false);
+    // Signed out again, there is nothing to upload or to log out of.
+    pushAfterSignIn = false;
+    if (const auto logOutDue = std::exchange(logOutAfterSignIn, {})) logOutDue(false);
 }
 
 void FacebookManager::GetFacebookName() {
@@ -159,6 +162,12 @@ void FacebookManager::finishSignIn() {
     }
     zavrsioUcitavanje = signingIn = false;
     endSignIn(true);
+    // What fell due while the sign-in loaded.
+    if (const auto logOutDue = std::exchange(logOutAfterSignIn, {})) {
+        pushAfterSignIn = false;
+        return logOut(logOutDue);
+    }
+    if (std::exchange(pushAfterSignIn, false)) pushCloudCopy();
 }
 
 void FacebookManager::RefreshujScenu1PosleLogina() { MainScene::showSignedIn(); }
@@ -184,6 +193,8 @@ void FacebookManager::FacebookLogout() {
 
 void FacebookManager::logOut(std::function<void(bool)> done) {
     if (!isLoggedIn() || logOutUnderWay) return;
+    // The log-out's upload, too, waits for the merge of a sign-in that is loading.
+    if (signingIn) return void(logOutAfterSignIn = std::move(done ? done : [](bool) {}));
     logOutUnderWay = true;
     showLoading();
     uploadForLogOut(std::move(done));

@@ -255,8 +255,11 @@ private:
 
     /// Counts sign-ins, so that answers to an older one are let go.
     int serial = 0;
-    /// A sign-in is loading.
+    /// A sign-in is loading: from the choice of a profile to the end of its merge, nothing is uploaded.
     bool signingIn = false;
+    /// An upload, or a log-out, that fell due while a sign-in loaded, for once it is over.
+    bool pushAfterSignIn = false;
+    std::function<void(bool loggedOut)> logOutAfterSignIn;
     /// The screen's part once the sign-in it started is over.
     std::function<void(bool signedIn)> signInEnded;
     /// The player's own level record, as the existence check read it.

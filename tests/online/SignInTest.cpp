@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/Runtime.h"
 #include "online/CloudRecords.h"
@@ -260,6 +261,36 @@ TEST_F(OnlineTest, TheReturnToTheGameDoesNotDropASignInThatIsLoading) {
     settle();
     EXPECT_TRUE(signedIn());
     EXPECT_EQ(StagesParser::currentMoney, 3000);
+}
+
+TEST_F(OnlineTest, NothingIsUploadedBeforeTheMergeOfASignIn) {
+    giveMiaACloudCopy();
+    // The device changed something while signed out; an upload, then a log-out, fall due while the sign-in loads.
+    Progress::addCoins(5);
+    Progress::markChanged();
+    for (const bool loggingOut : {false, true}) {
+        social->inner.logIn(mia);
+        social->inner.poll();
+        Social::FacebookObject->LoginCallback(true);
+        bool loggedOut = false;
+        if (loggingOut)
+            Social::FacebookObject->logOut([&](bool out) { loggedOut = out; });
+        else
+            Social::pushCloudCopy();
+        // What the cloud holds at every frame: never the device's copy.
+        std::set<int> seen;
+        driver.runUntil(
+            [&] {
+                seen.insert(own(userClass)["Coins"].get<int>());
+                seen.insert(own(levelsClass)["LevelScore"][4].get<int>());
+                return !Online::busy();
+            },
+            30);
+        settle();
+        EXPECT_EQ(seen, (std::set{1000, 3000})) << loggingOut;
+        EXPECT_EQ(loggedOut, loggingOut);
+        EXPECT_EQ(StagesParser::currentMoney, loggingOut ? 0 : 3000);
+    }
 }
 
 TEST_F(OnlineTest, AProgressResetPublishesZeroAndReloadsTheFriends) {
