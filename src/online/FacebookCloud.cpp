@@ -82,6 +82,12 @@ std::optional<std::string> ownedItemsOf(const json& record, const char* field, W
 
 bool isLanguageCode(const std::string& code) { return std::ranges::find(languageCodes, code) != languageCodes.end(); }
 
+/// The player record's fields that are the player's progress: the friends counted meanwhile are not.
+json progressOf(json user) {
+    user.erase("NumberOfFriends");
+    return user;
+}
+
 }  // namespace
 
 // The existence check that follows a sign-in. Every request of it must succeed: should one fail, the sign-in is
@@ -186,9 +192,16 @@ void FacebookManager::pushCloudCopy() {
     // Until the merge of a sign-in is over, the device's progress may be about to give way to the cloud's: what it
     // has to upload goes after the merge, which decides what that is.
     if (social.signingIn) return void(social.pushAfterSignIn = true);
+    // The menu's exit and the window's close that follows it ask for the same upload.
+    if (social.uploading) return void(social.pushAgain = true);
+    social.uploading = true;
     social.scoreToSet = StagesParser::currentPoints;
     social.proveraPublish_ActionPermisije();
-    social.pushEverything();
+    social.pushEverything([self = Ref(social)](bool s, bool c) {
+        if (!self) return;
+        self->uploading = false;
+        if (std::exchange(self->pushAgain, false)) pushCloudCopy();
+    });
 }
 
 void FacebookManager::pushEverything(std::function<void(bool, bool)> done) {
@@ -203,12 +216,10 @@ void FacebookManager::pushEverything(std::function<void(bool, bool)> done) {
                           [self = Ref(*this), levels, user, done = std::move(done)](bool levelsSaved) {
                               const auto both = [levels, user, levelsSaved, done](bool userSaved) {
                                   const bool saved = levelsSaved && userSaved;
-                                  const bool current = levelFields() == levels && userFields() == user;
-                                  if (saved && current && S::ServerUpdate != S::InStep) {
-                                      S::ServerUpdate = S::Uploaded;
-                                      store().setInt("ServerUpdate", S::Uploaded);
-                                      store().save();
-                                  }
+                                  const bool current =
+                                      levelFields() == levels && progressOf(userFields()) == progressOf(user);
+                                  if (saved && current && S::ServerUpdate != S::InStep)
+                                      Progress::setCloudState(S::Uploaded);
                                   if (done) done(saved, current);
                               };
                               if (!self) return both(false);

@@ -8,6 +8,7 @@
 #include "online/CloudRecords.h"
 #include "online/LocalSocialDialog.h"
 #include "online/Online.h"
+#include "progress/Progress.h"
 #include "progress/StagesParser.h"
 #include "progress/StoredKeys.h"
 #include "ui/CheckInternetConnection.h"
@@ -135,6 +136,8 @@ void FacebookManager::GetFacebookNameCallback(const platform::SocialAnswer& answ
 void FacebookManager::autoLogin() {
     if (!store().has(signedInKey)) return;
     if (isLoggedIn()) {
+        // What an earlier run had yet to upload, now that the menu has read the whole progress, outfit and all.
+        pushCloudCopy();
         MestoPozivanjaLogina = MainMenu;
         BrojPrijatelja = 0;
         Korisnici.clear(), Scorovi.clear(), Imena.clear();
@@ -213,7 +216,7 @@ void FacebookManager::uploadForLogOut(std::function<void(bool)> done) {
             MainScene::showSignedOut();
         } else {
             // Everything stays, and goes up again with the next upload.
-            StagesParser::ServerUpdate = StagesParser::ChangedLocally;
+            Progress::markChanged();
             hideSpinner();
             if (CheckInternetConnection* connection = findComponent<CheckInternetConnection>()) connection->openPopup();
         }

@@ -234,6 +234,8 @@ private:
     void onAwake() override;
     void onStart() override;
     void onApplicationPause(bool paused) override;
+    /// The window's close uploads as the menu's exit does.
+    void onApplicationQuit() override { pushCloudCopy(); }
     static void GetFacebookNameCallback(const platform::SocialAnswer& answer);
 
     /// A request of the sign-in failed: the sign-in is undone and nothing is adopted, made or pushed.
@@ -260,6 +262,8 @@ private:
     /// An upload, or a log-out, that fell due while a sign-in loaded, for once it is over.
     bool pushAfterSignIn = false;
     std::function<void(bool loggedOut)> logOutAfterSignIn;
+    /// An upload is on its way; another was asked for meanwhile.
+    bool uploading = false, pushAgain = false;
     /// The screen's part once the sign-in it started is over.
     std::function<void(bool signedIn)> signInEnded;
     /// The player's own level record, as the existence check read it.

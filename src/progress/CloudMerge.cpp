@@ -106,8 +106,8 @@ void adoptCloudCopy() {
     store().setInt(StoredKeys::loggedOut, 0);
     S::lastLoggedUser = Social::User;
     store().setString(StoredKeys::lastUser, Social::User);
+    Progress::setCloudState(S::InStep);
     store().save();
-    S::ServerUpdate = S::InStep;
 }
 
 }  // namespace

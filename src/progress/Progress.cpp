@@ -46,6 +46,15 @@ bool payFrom(int& total, std::string_view key, int price) {
 
 namespace Progress {
 
+void markChanged() { setCloudState(StagesParser::ChangedLocally); }
+
+void setCloudState(int state) {
+    if (StagesParser::ServerUpdate == state && store().getInt(StoredKeys::cloudState, StagesParser::InStep) == state)
+        return;
+    StagesParser::ServerUpdate = state;
+    storeNumber(StoredKeys::cloudState, state);
+}
+
 OneSave::OneSave() { ++heldSaves; }
 
 OneSave::~OneSave() {

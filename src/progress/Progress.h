@@ -18,8 +18,10 @@ public:
     ~OneSave();
 };
 
-/// There is something to upload.
-inline void markChanged() { StagesParser::ServerUpdate = StagesParser::ChangedLocally; }
+/// There is something to upload. The store keeps it, so that it still goes up after the game has been closed.
+void markChanged();
+/// The cloud-sync state, a `StagesParser::CloudState`, in the store too.
+void setCloudState(int state);
 
 // Amounts may be negative. Totals neither go below 0 nor overflow.
 void addCoins(int amount);

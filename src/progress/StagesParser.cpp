@@ -44,6 +44,11 @@ void loadPlayer() {
     StagesParser::odgledaoTutorial = numberInList(tutorial, 0, 0, lastTutorialStage);
     StagesParser::otvaraoShopNekad = numberInList(tutorial, 1, 0, lastShopStage);
     StagesParser::lastLoggedUser = store().getString(StoredKeys::lastUser);
+    // Progress that had yet to go up when the game was closed still has to, and so has a log-out's upload that was cut
+    // short.
+    using S = StagesParser;
+    const int cloudState = store().getInt(StoredKeys::cloudState, S::InStep);
+    S::ServerUpdate = cloudState == S::InStep || cloudState == S::Uploaded ? cloudState : S::ChangedLocally;
     StagesParser::jezikPromenjen = storedNumber(StoredKeys::languagePicked, 0, 1);
 }
 

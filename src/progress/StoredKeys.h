@@ -21,6 +21,8 @@ constexpr const char* ownedBackpacks = "UserSveKupovineBackPacks";
 constexpr const char* languagePicked = "JezikPromenjen";
 constexpr const char* lastUser = "LastLoggedUser";
 constexpr const char* loggedOut = "Logout";
+/// `StagesParser::ServerUpdate`, as it was last written.
+constexpr const char* cloudState = "ServerUpdate";
 
 constexpr const char* quitTime = "VremeQuit";
 constexpr const char* quitTimeIsSet = "ProveriVreme";
