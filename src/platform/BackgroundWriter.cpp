@@ -1,8 +1,12 @@
 #include "platform/BackgroundWriter.h"
 
+#include <fmt/format.h>
+
+#include <system_error>
 #include <utility>
 
 #include "platform/Files.h"
+#include "platform/Notices.h"
 
 namespace platform {
 
@@ -37,7 +41,11 @@ void BackgroundWriter::run() {
         const std::string content = *std::exchange(pending, std::nullopt);
         writing = true;
         lock.unlock();
-        failed = !writeFileAtomically(path, content, backupPath);
+        const bool written = writeFileAtomically(path, content, backupPath);
+        const std::error_code why(errno, std::generic_category());
+        if (!written && !failed) tell({fmt::format("The progress cannot be saved in {}: {}", path, why.message())});
+        if (written && failed) tell({"The progress is saved in " + path + " again"});
+        failed = !written;
         lock.lock();
         writing = false;
         changed.notify_all();

@@ -7,6 +7,7 @@
 
 #include "platform/Config.h"
 #include "platform/Http.h"
+#include "platform/Json.h"
 
 namespace platform {
 
@@ -51,7 +52,7 @@ json sound(json records) {
 
 // The file
 
-FileCloud::FileCloud(std::string path) : file(std::move(path), sound) {}
+FileCloud::FileCloud(std::string path) : file(std::move(path), sound, "The cloud saves of this computer") {}
 
 CloudCall FileCloud::find(std::string_view className, std::string_view field, std::string_view value, int limit) {
     return file.later([this, className = std::string(className), field = std::string(field), value = std::string(value),
@@ -138,11 +139,17 @@ void ParseCloud::poll() {
         if (!call->http->done) return false;
         CloudReply& reply = *call->reply;
         // Error bodies differ from server to server: the status alone tells success.
+        const int status = call->http->status;
         if (!call->http->error.empty()) {
-            reply.error =
-                call->http->status ? fmt::format("The cloud answered {}", call->http->status) : call->http->error;
+            if (status / 100 == 2)
+                // The answer that followed broke off, or ran too long.
+                reply.error = fmt::format("The cloud's answer after {} failed: {}", status, call->http->error);
+            else if (status)
+                reply.error = fmt::format("The cloud answered {}", status);
+            else
+                reply.error = call->http->error;
         } else {
-            const json answer = json::parse(call->http->body, nullptr, false);
+            const json answer = parseJson(call->http->body);
             if (!answer.is_object()) {
                 reply.error = "The cloud's answer cannot be read";
             } else if (!call->isFind) {

@@ -1,13 +1,22 @@
 #include "platform/Config.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <sstream>
 
 #include "platform/Files.h"
+#include "platform/Notices.h"
 #include "platform/Text.h"
 
 namespace platform {
+namespace {
+
+/// Far more than anyone writes by hand.
+constexpr std::size_t mostBytes = std::size_t{1} << 20;
+
+}  // namespace
 
 Config Config::parse(std::string_view text) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -25,7 +34,11 @@ Config Config::parse(std::string_view text) {
 }
 
 Config Config::load(const std::string& dataFolder) {
-    return parse(readFile(dataFolder + "/settings.ini").value_or(""));
+    const std::string path = dataFolder + "/settings.ini";
+    std::string why;
+    const auto text = readFile(path, mostBytes, &why);
+    if (!why.empty()) tell({fmt::format("No settings are taken from {}, since {}", path, why)});
+    return parse(text.value_or(""));
 }
 
 std::string Config::text(std::string_view key, std::string_view fallback) const {
@@ -42,5 +55,9 @@ bool Config::flag(std::string_view key, bool fallback) const {
 }
 
 void Config::set(std::string_view key, std::string_view value) { values[std::string(key)] = value; }
+
+void Config::erase(std::string_view key) {
+    if (const auto entry = values.find(key); entry != values.end()) values.erase(entry);
+}
 
 }  // namespace platform

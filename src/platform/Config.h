@@ -20,6 +20,8 @@ public:
     bool flag(std::string_view key, bool fallback = false) const;
     /// Changes the value in memory only.
     void set(std::string_view key, std::string_view value);
+    /// As if the file had left the key out.
+    void erase(std::string_view key);
 
 private:
     std::map<std::string, std::string, std::less<>> values;

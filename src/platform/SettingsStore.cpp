@@ -1,30 +1,36 @@
 #include "platform/SettingsStore.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "platform/BackgroundWriter.h"
 #include "platform/Files.h"
+#include "platform/Notices.h"
 #include "platform/StoreFormat.h"
 
 namespace platform {
 namespace {
 
-/// Moves a file to a name that no earlier damaged file has.
-void keepAside(const std::string& path) {
-    std::error_code ignored;
-    std::string aside = path + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside, ignored); ++copy)
-        aside = path + ".damaged" + std::to_string(copy);
-    std::filesystem::rename(path, aside, ignored);
-}
+/// Far more than a save comes to.
+constexpr std::size_t mostSaveBytes = std::size_t{8} << 20;
 
-/// A file that is there but of no use is moved away, so that no save takes it for a good copy or overwrites it.
-std::optional<StoredValues> loadOrKeepAside(const std::string& path) {
+/// A file that is there but of no use is moved away, so that no save takes it for a good copy or overwrites it, and
+/// the debug log hears why. `damaged` is then where it is.
+std::optional<StoredValues> loadOrKeepAside(const std::string& path, std::optional<std::string>& damaged) {
     std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) return std::nullopt;
-    auto values = decodeStore(readFile(path).value_or(""));
-    if (!values) keepAside(path);
-    return values;
+    // Anything at all, a link that leads nowhere too.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) return std::nullopt;
+    std::string why;
+    const auto text = readFile(path, mostSaveBytes, &why);
+    auto values = text ? decodeStore(*text) : std::nullopt;
+    if (values) return values;
+    if (why.empty()) why = text ? "it is cut short or altered" : "it leads nowhere";
+    const auto aside = keepAside(path);
+    damaged = aside.value_or(path);
+    tell({fmt::format("The save {} is not used, since {}: {}", path, why,
+                      aside ? "it is kept as " + *aside : std::string("it could not be moved aside"))});
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,10 +59,18 @@ SettingsStore::SettingsStore() : state(std::make_unique<State>()) {}
 SettingsStore::SettingsStore(const std::string& folder) : SettingsStore() {
     const std::string newest = std::filesystem::path(folder) / "progress.sav";
     const std::string previous = newest + ".previous";
-    auto values = loadOrKeepAside(newest);
+    // Nobody else writes in a data folder that is in use.
+    removeUnfinishedWrites(newest);
+    std::optional<std::string> damaged;
+    auto values = loadOrKeepAside(newest, damaged);
     state->unsaved = !values;
-    if (!values) values = loadOrKeepAside(previous);
-    if (values) state->values = std::move(*values);
+    if (!values) values = loadOrKeepAside(previous, damaged);
+    if (values) {
+        state->values = std::move(*values);
+    } else if (damaged) {
+        tell({"No copy of the save can be read: the game starts afresh",
+              "Your progress could not be read.\nThe damaged save is kept as " + *damaged});
+    }
     state->writer.emplace(newest, previous);
 }
 

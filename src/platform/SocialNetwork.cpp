@@ -1,5 +1,7 @@
 #include "platform/SocialNetwork.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <random>
 
 #include "platform/Files.h"
+#include "platform/Notices.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -18,6 +21,8 @@ namespace {
 
 constexpr int pictureSize = 64;
 constexpr std::size_t longestName = 24;
+/// The id of who is signed in, and room to spare.
+constexpr std::size_t mostSignInBytes = 4096;
 
 /// The network as the calls expect it: profiles that are objects with a text id and name and a whole score, and lists
 /// of the requests and posts they have published.
@@ -124,10 +129,13 @@ SocialAnswer LocalSocialNetwork::picture(std::string_view id, std::size_t place)
 }
 
 LocalSocialNetwork::LocalSocialNetwork(const std::string& folder, const std::string& ownFolder, std::string appId)
-    : file(folder.empty() ? "" : folder + "/profiles.json", sound),
+    : file(folder.empty() ? "" : folder + "/profiles.json", sound, "The profiles of this computer"),
       ownFile(ownFolder.empty() ? "" : ownFolder + "/signed-in.txt"),
       appId(std::move(appId)) {
-    const std::string remembered = ownFile.empty() ? "" : std::string(trimmed(readFile(ownFile).value_or("")));
+    std::string why;
+    const std::string remembered =
+        ownFile.empty() ? "" : std::string(trimmed(readFile(ownFile, mostSignInBytes, &why).value_or("")));
+    if (!why.empty()) tell({fmt::format("Nobody is taken as signed in: {} is not read, since {}", ownFile, why)});
     json network = file.load();
     if (profileOf(network, remembered)) user = remembered;
 }

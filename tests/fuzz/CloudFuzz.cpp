@@ -1,5 +1,5 @@
 // Any bytes as the cloud file that the copies of the game on this machine share: every call the game makes is answered,
-// with records or an error, and nothing throws.
+// with records or an error, nothing throws, and a file that cannot be read is kept aside whole.
 
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 
 #include "platform/CloudObjects.h"
 #include "platform/Files.h"
+#include "platform/Json.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ platform::CloudReply answered(platform::FileCloud& cloud, const platform::CloudC
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (!platform::writeFileAtomically(file(), std::string_view(reinterpret_cast<const char*>(data), size)))
-        std::abort();
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::filesystem::remove(file() + ".damaged");
+    if (!platform::writeFileAtomically(file(), bytes)) std::abort();
     platform::FileCloud cloud(file());
     for (const char* className : {"User", "LevelScore"}) {
         const auto found = answered(cloud, cloud.find(className, "UserID", "100000000000001", 10));
@@ -46,5 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         answered(cloud, cloud.update(className, id.get<std::string>(), {{"Coins", 3000}, {"MaxLevel", 4}}));
     }
     answered(cloud, cloud.create("User", {{"UserID", "100000000000003"}, {"Name", "Ana"}}));
+    if (platform::parseJson(bytes).is_object() == std::filesystem::exists(file() + ".damaged")) __builtin_trap();
+    if (platform::readFile(file() + ".damaged").value_or(std::string(bytes)) != bytes) __builtin_trap();
     return 0;
 }

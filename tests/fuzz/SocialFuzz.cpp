@@ -1,5 +1,5 @@
 // Any bytes as the network file that the profiles of this machine share: every call the game makes is answered, with
-// JSON or an error, and nothing throws.
+// JSON or an error, nothing throws, and a file that cannot be read is kept aside whole.
 
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/Files.h"
+#include "platform/Json.h"
 #include "platform/SocialNetwork.h"
 
 namespace {
@@ -34,6 +35,8 @@ void answered(platform::SocialNetwork& network, const platform::SocialCall& call
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string aside = folder() + "/profiles.json.damaged";
+    std::filesystem::remove(aside);
     if (!platform::writeFileAtomically(folder() + "/profiles.json", bytes)) std::abort();
     platform::LocalSocialNetwork network(folder(), folder(), "marrowvale");
     network.logOut();
@@ -46,5 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     answered(network, network.appRequest({"100000000000002", "100000000000003"}, "Come and play"));
     answered(network, network.feed("I won level 8"));
     answered(network, network.createProfile("Zoe"));
+    if (platform::parseJson(bytes).is_object() == std::filesystem::exists(aside)) __builtin_trap();
+    if (platform::readFile(aside).value_or(std::string(bytes)) != bytes) __builtin_trap();
     return 0;
 }

@@ -88,6 +88,11 @@ protected:
         if (request.target.starts_with("/parse/classes/Empty")) return {.body = "{}"};
         if (request.target.starts_with("/parse/classes/Broken")) return {.status = 500, .body = R"({"results":[]})"};
         if (request.target.starts_with("/parse/classes/Hung")) return {.never = true};
+        if (request.target.starts_with("/parse/classes/Cut"))
+            return {.body = R"({"results":[{"objectId":"a","Coins":4}]})", .cutShort = true};
+        if (request.target.starts_with("/parse/classes/Deep"))
+            return {.body = R"({"results":[{"objectId":"a","Coins":)" + std::string(100'000, '[') +
+                            std::string(100'000, ']') + "}]}"};
         if (request.method == "GET") return {.body = R"({"results":[{"objectId":"a","Coins":4}, 7]})"};
         return {.status = 201, .body = R"({"objectId":"b","createdAt":"2026-01-01T00:00:00.000Z"})"};
     }
@@ -114,10 +119,23 @@ TEST_F(CloudServer, SendsOnlyTheGivenFieldsAndJudgesByStatus) {
     EXPECT_EQ(seen[1].target,
               "/parse/classes/User?where=" + urlEncode(R"({"UserID":"7\"&x"})") + "&order=createdAt&limit=1");
 
-    // Rubbish, a missing list, an error status with a well-formed body and silence all fail; none names the key.
-    for (const char* className : {"Rubbish", "Empty", "Broken", "Hung"}) {
+    // Rubbish, a missing list, an error status with a well-formed body, silence, an answer that breaks off after its
+    // status and one nested far too deep all fail; none names the key.
+    const struct {
+        const char* className;
+        const char* error;
+    } failures[] = {
+        {"Rubbish", "The cloud's answer cannot be read"},
+        {"Empty", "The cloud's answer has no results"},
+        {"Broken", "The cloud answered 500"},
+        {"Hung", "Timeout was reached"},
+        {"Cut", "The cloud's answer after 200 failed: Transferred a partial file"},
+        {"Deep", "The cloud's answer cannot be read"},
+    };
+    for (const auto& [className, error] : failures) {
         const CloudReply reply = wait(cloud, http, cloud.find(className, "UserID", "7", 1));
         EXPECT_TRUE(reply.done && !reply.ok()) << className;
+        EXPECT_EQ(reply.error, error) << className;
         EXPECT_EQ(reply.error.find("key"), std::string::npos) << reply.error;
     }
 }

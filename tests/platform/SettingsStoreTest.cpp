@@ -9,6 +9,7 @@
 #include <random>
 
 #include "platform/Files.h"
+#include "platform/Notices.h"
 #include "platform/StoreFormat.h"
 #include "support/TempFolder.h"
 
@@ -61,12 +62,25 @@ TEST(SettingsStore, NoCutOrAlteredSaveIsAccepted) {
     }
 }
 
+/// What the store told, the debug log's and the player's apart.
+std::pair<std::string, std::string> told() {
+    std::string log, player;
+    for (const Notice& notice : takeNotices()) log += notice.log + "\n", player += notice.player;
+    return {log, player};
+}
+
 TEST(SettingsStore, ADamagedSaveGivesWayToThePreviousAndIsKept) {
     const TempFolder folder;
     saveCoins(folder.path(), 1);
     saveCoins(folder.path(), 2);
     writeFileAtomically(folder / "progress.sav", "first accident");
+    takeNotices();
     EXPECT_EQ(SettingsStore(folder.path()).getInt("coins"), 1);
+    // The previous copy stood in, so the player needs to hear nothing.
+    EXPECT_EQ(told(), std::pair("The save " + folder / "progress.sav" +
+                                    " is not used, since it is cut short or altered: " + "it is kept as " +
+                                    folder / "progress.sav.damaged\n",
+                                std::string()));
 
     saveCoins(folder.path(), 3);
     writeFileAtomically(folder / "progress.sav", "second accident");
@@ -75,7 +89,10 @@ TEST(SettingsStore, ADamagedSaveGivesWayToThePreviousAndIsKept) {
     EXPECT_EQ(readFile(folder / "progress.sav.damaged2"), "second accident");
 
     writeFileAtomically(folder / "progress.sav.previous", "");
+    takeNotices();
     EXPECT_TRUE(SettingsStore(folder.path()).keys().empty());
+    EXPECT_EQ(told().second, "Your progress could not be read.\nThe damaged save is kept as " +
+                                 folder / "progress.sav.previous.damaged");
 }
 
 TEST(SettingsStore, KeepsWorkingWhileItCannotWriteAndCatchesUpLater) {
@@ -85,14 +102,20 @@ TEST(SettingsStore, KeepsWorkingWhileItCannotWriteAndCatchesUpLater) {
 
     SettingsStore store(folder / "data");
     store.setInt("coins", 5);
+    takeNotices();
     store.flush();
     EXPECT_TRUE(store.failing());
     EXPECT_EQ(store.getInt("coins"), 5);
+    store.setInt("coins", 6);
+    store.flush();
+    EXPECT_EQ(told().first, "The progress cannot be saved in " + folder / "data/progress.sav: Not a directory\n")
+        << "once, not at every save";
 
     std::filesystem::remove(folder / "data");
     store.flush();
     EXPECT_FALSE(store.failing());
-    EXPECT_EQ(SettingsStore(folder / "data").getInt("coins"), 5);
+    EXPECT_EQ(told().first, "The progress is saved in " + folder / "data/progress.sav again\n");
+    EXPECT_EQ(SettingsStore(folder / "data").getInt("coins"), 6);
 }
 
 constexpr int keysPerGeneration = 200;

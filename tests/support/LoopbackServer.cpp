@@ -111,7 +111,8 @@ bool LoopbackServer::answer(int connection) {
     std::ostringstream text;
     text << "HTTP/1.1 " << response.status << " Status\r\nConnection: close\r\n";
     for (const auto& [name, value] : response.headers) text << name << ": " << value << "\r\n";
-    text << "Content-Length: " << response.body.size() << "\r\n\r\n" << response.body;
+    text << "Content-Length: " << response.body.size() << "\r\n\r\n"
+         << (response.cutShort ? response.body.substr(0, response.body.size() / 2) : response.body);
     ::send(connection, text.view().data(), text.view().size(), MSG_NOSIGNAL);
     return true;
 }

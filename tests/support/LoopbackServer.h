@@ -27,6 +27,8 @@ public:
         std::map<std::string, std::string> headers{};
         /// Holds the connection open and says nothing, like a server that has hung.
         bool never = false;
+        /// Sends half the body and closes the connection, like a server that falls over as it answers.
+        bool cutShort = false;
     };
 
     using Handler = std::function<Response(const Request&)>;
