@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "gameplay/Components.h"
 #include "level/Components.h"
@@ -17,6 +19,35 @@
 namespace {
 
 constexpr int smallestScreen = 120, largestScreen = 8192;
+
+/// The settings that name a server or a page. A host given alone is reached over https.
+constexpr struct {
+    const char* key;
+    bool hostAlone;
+} addressSettings[] = {
+    {"probe_url", false}, {"rate_url", false}, {"cloud_url", false}, {"mailing_list_host", true}, {"time_host", true}};
+
+/// http or https, a host, and no blank or control character, which could end the address early or split a request.
+bool isWebAddress(std::string_view address) {
+    if (std::ranges::any_of(address, [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return false;
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (!address.starts_with(scheme)) continue;
+        const std::string_view rest = address.substr(scheme.size());
+        return !rest.substr(0, rest.find_first_of("/?#")).empty();
+    }
+    return false;
+}
+
+/// What names no web address is left out, as if the file had not said it, so that nothing reaches for it later.
+void leaveOutWrongAddresses(platform::Config& config) {
+    for (const auto& [key, hostAlone] : addressSettings) {
+        const std::string value = config.text(key);
+        if (value.empty()) continue;
+        if (isWebAddress(hostAlone && !contains(value, "://") ? "https://" + value : value)) continue;
+        logError(fmt::format("The setting {}: \"{}\" is no http or https address, and is left out", key, value));
+        config.erase(key);
+    }
+}
 
 std::vector<SceneEntry> sceneList() {
     return {{0, "Boot", "Boot"},
@@ -61,6 +92,7 @@ std::unique_ptr<Runtime> makeGame(RuntimeOptions options) {
 }
 
 void boot(Runtime& game) {
+    leaveOutWrongAddresses(game.config);
     Scenes::load(0);
     game.loadRequestedScene();
 }

@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Components.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/text/Toast.h"
 #include "platform/AudioDevice.h"
+#include "platform/Notices.h"
 
 namespace {
 
@@ -39,6 +41,11 @@ Runtime::Runtime(RuntimeOptions chosen)
       windowSize_(options.screenSize) {
     running = this;
     if (!options.dataFolder.empty()) {
+        // Every path made from it then names the same files, whatever folder the game works in later.
+        std::error_code ignored;
+        std::filesystem::path folder = std::filesystem::absolute(options.dataFolder, ignored).lexically_normal();
+        if (!folder.empty() && folder.filename().empty()) folder = folder.parent_path();
+        if (!folder.empty()) options.dataFolder = folder.string();
         store = platform::SettingsStore(options.dataFolder);
         config = platform::Config::load(options.dataFolder);
     }
@@ -104,6 +111,7 @@ void Runtime::frame(const std::function<void()>& draw) {
     http.poll();
     tellServices(&Service::onFrame);
     warnOnceIfNotSaving();
+    passOnNotices();
 
     world.runStartHooks();
     if (clock.scale > 0) {
@@ -147,6 +155,16 @@ void Runtime::warnOnceIfNotSaving() {
     if (warnedOfSaving_ || !store.failing()) return;
     warnedOfSaving_ = true;
     logFailureOf([] { Application::toast("Progress is not being saved: the data folder cannot be written."); });
+}
+
+void Runtime::passOnNotices() {
+    for (platform::Notice& notice : platform::takeNotices()) {
+        logDebug(notice.log);
+        if (!notice.player.empty()) noticesToShow_.push_back(std::move(notice.player));
+    }
+    if (noticesToShow_.empty() || Toast::showing()) return;
+    logFailureOf([&] { Application::toast(noticesToShow_.front()); });
+    noticesToShow_.pop_front();
 }
 
 void Runtime::quit() {

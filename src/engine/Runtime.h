@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -74,6 +75,8 @@ private:
     void destroyDoomed();
     void tellServices(void (Service::*hook)());
     void warnOnceIfNotSaving();
+    /// Logs what the files have told, and shows the player, one at a time, what is meant for the player.
+    void passOnNotices();
 
     static inline Runtime* running = nullptr;
 
@@ -83,4 +86,5 @@ private:
     /// The scene keeps the size it was laid out for; the next one takes the window's.
     glm::ivec2 screenSize_, windowSize_;
     bool paused_ = false, warnedOfSaving_ = false;
+    std::deque<std::string> noticesToShow_;
 };

@@ -126,14 +126,14 @@ void LocalSocialDialog::takeName() {
     Online::then(Online::social().createProfile(keyboard_->text()), [self = Ref(*this)](const auto& made) {
         if (!self) return;
         self->waiting_ = false;
-        const auto profile = nlohmann::json::parse(made.body, nullptr, false);
-        if (!made.ok() || !profile.is_object()) {
+        const auto profile = Online::objectOf(made);
+        if (!profile) {
             setLabel(self->at(panel).at("Choose"), "Note",
                      made.error.empty() ? "That name cannot be used" : made.error);
             return;
         }
         self->profiles_ = Online::social().profiles();
-        const auto found = std::ranges::find(self->profiles_, profile.value("id", ""), &platform::SocialProfile::id);
+        const auto found = std::ranges::find(self->profiles_, profile->value("id", ""), &platform::SocialProfile::id);
         self->pick(static_cast<std::size_t>(found - self->profiles_.begin()));
     });
 }

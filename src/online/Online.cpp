@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "platform/Http.h"
+#include "platform/Json.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void Online::then(platform::SocialCall call, std::function<void(const platform::
 
 std::optional<nlohmann::json> Online::objectOf(const platform::SocialAnswer& answer) {
     if (!answer.ok()) return {};
-    nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
+    nlohmann::json body = platform::parseJson(answer.body);
     if (!body.is_object()) return {};
     return body;
 }

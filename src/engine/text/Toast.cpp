@@ -28,6 +28,8 @@ void Toast::show(std::string_view text) {
     self.start(self.appearAndLeave());
 }
 
+bool Toast::showing() { return findComponent<Toast>() != nullptr; }
+
 Routine Toast::appearAndLeave() {
     Object& plank = at("Plank");
     const float restY = plank.position().y, begun = Time::real();

@@ -8,6 +8,8 @@
 class Toast : public Component {
 public:
     static void show(std::string_view text);
+    /// Whether one is up.
+    static bool showing();
 
 private:
     Routine appearAndLeave();

@@ -17,6 +17,7 @@
 #include "online/ads/TencentADHelper.h"
 #include "online/ads/TopOnADHelper.h"
 #include "online/ads/TrassionADHelper.h"
+#include "platform/Json.h"
 #include "progress/Progress.h"
 
 namespace adSdk {
@@ -108,7 +109,7 @@ std::optional<ADSDKType> networkOf(const nlohmann::json& object, const char* fie
 }  // namespace
 
 std::optional<AdConfig> parseAdConfig(std::string_view text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = platform::parseJson(text);
     if (!json.is_object()) return {};
     const auto entries = json.find("configs");
     const auto active = networkOf(json, "currentActiveSDK");

@@ -37,7 +37,12 @@ Set readWorld(const Element& element) {
 
 Routine StagesParser::readStarDocument(std::optional<Element>& document) {
     std::optional<std::string> text;
-    if (store().has(firstSaveKey)) text = platform::readFile(Application::dataFolder() + "/" + xmlName);
+    if (store().has(firstSaveKey)) {
+        const std::string path = Application::dataFolder() + "/" + xmlName;
+        std::string why;
+        text = platform::readFile(path, platform::mostFileBytes, &why);
+        if (!why.empty()) logDebug(fmt::format("The stars are not read from {}, since {}", path, why));
+    }
     if (!text) text = store().asText(documentKey);
     if (!text) {
         Download shipped;
