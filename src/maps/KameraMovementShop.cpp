@@ -65,6 +65,8 @@ bool KameraMovement::tapInShop(const std::string& name) {
 }
 
 Routine KameraMovement::visitCardShop(Routine opening) {
+    // A sign-in that a like card starts there is this map's: its button goes, and its counter counts the reward.
+    FacebookManager::MestoPozivanjaLogina = FacebookManager::IslandMap;
     co_await opening;
     while (ShopManager::shopHolder->active()) co_await nextFrame();
     // A like or a sign-in there may have paid.

@@ -7,6 +7,7 @@
 #include "online/Online.h"
 #include "platform/Http.h"
 #include "progress/Progress.h"
+#include "shop/ShopManager.h"
 #include "shop/ShopManagerFull.h"
 #include "ui/Labels.h"
 #include "ui/LanguageManager.h"
@@ -156,36 +157,72 @@ void FacebookManager::FeedCallback(const platform::SocialAnswer& /*result*/) {}
 
 // Liking a page
 
+namespace {
+
+constexpr std::array<const char*, 2> pages{"Marrowvale", "Orvantel"};
+
+std::string pageId(std::string_view page) {
+    return config().text(page == "Marrowvale" ? "game_page_id" : "maker_page_id", std::string(page));
+}
+
+/// Both shops show the pages that this player likes.
+void showLikedPages() {
+    ShopManager::showLikedPages();
+    if (const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject) shop->markLikedPages();
+}
+
+}  // namespace
+
 void FacebookManager::OpenPage() {
-    if (stranica != "Marrowvale" && stranica != "Orvantel") return;
-    IDstranice = config().text(stranica == "Marrowvale" ? "game_page_id" : "maker_page_id", stranica);
+    if (std::ranges::find(pages, stranica) == pages.end()) return;
+    IDstranice = pageId(stranica);
     otisaoDaLajkuje = true;
     store().setInt("otisaoDaLajkuje", likeReward);
     store().setString("IDstranice", IDstranice);
     store().setString("stranica", stranica);
     store().save();
-    // The page of this computer's network is this dialog; closing it is the return to the game.
-    if (LocalSocialDialog* dialog = LocalSocialDialog::find())
-        dialog->confirm(FacebookManager::stranica, LanguageManager::fillIn(LanguageManager::YouLikeThePage, stranica),
-                        LanguageManager::Ok, [self = Ref(*this)](bool) {
-                            if (self && otisaoDaLajkuje) self->payLike();
+    // The page of this computer's network is this dialog; closing it is the return to the game. Only a like that the
+    // network takes for the first time pays: the network knows this player's likes on every computer.
+    LocalSocialDialog* dialog = LocalSocialDialog::find();
+    if (!dialog) return;
+    dialog->confirm(FacebookManager::stranica, LanguageManager::fillIn(LanguageManager::YouLikeThePage, stranica),
+                    LanguageManager::Ok, [self = Ref(*this), page = stranica, id = IDstranice](bool yes) {
+                        if (!std::exchange(otisaoDaLajkuje, false) || !yes || !self) return;
+                        Online::then(network().graph("POST", id + "/likes"), [self, page](const auto& answer) {
+                            const auto body = Online::objectOf(answer);
+                            if (!self || !body) return;
+                            if (body->value("new", json()) == true) return self->payLike(page);
+                            store().setInt("Like" + page, 1);
+                            showLikedPages();
                         });
+                    });
 }
 
-void FacebookManager::payLike() {
-    otisaoDaLajkuje = false;
-    hideSpinner();
-    if (stranica == "Marrowvale" || stranica == "Orvantel") {
-        store().setInt("Like" + stranica, 1);
-        Progress::addCoins(StagesParser::likePageReward);
-        // The menu's shop greys its card and counts up; any other screen shows its own coins.
-        if (const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject) {
-            shop->markLikedPages();
-            if (Object* counter = shop->object().findBelow("Shop Interface/Coins/Coins Number"))
-                start(StagesParser::moneyCounter(StagesParser::likePageReward, counter->get<TextMesh>()));
-        } else if (Object* coins = findObject("INTERFACE HOLDER/_TopLeft/Coins/Coins Number")) {
-            setNumber(*coins, StagesParser::currentMoney);
+void FacebookManager::CheckLikes() {
+    if (!isLoggedIn()) return;
+    Online::then(network().graph("GET", "me/likes"), [](const platform::SocialAnswer& answer) {
+        const auto body = Online::objectOf(answer);
+        if (!body || !body->value("data", json()).is_array()) return;
+        for (const json& row : (*body)["data"]) {
+            if (!row.is_object()) continue;
+            for (const char* page : pages)
+                if (row.value("id", json()) == pageId(page)) store().setInt(std::string("Like") + page, 1);
         }
+        showLikedPages();
+    });
+}
+
+void FacebookManager::payLike(const std::string& page) {
+    hideSpinner();
+    store().setInt("Like" + page, 1);
+    Progress::addCoins(StagesParser::likePageReward);
+    // The menu's shop greys its card and counts up; any other screen shows its own coins.
+    showLikedPages();
+    if (const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject) {
+        if (Object* counter = shop->object().findBelow("Shop Interface/Coins/Coins Number"))
+            start(StagesParser::moneyCounter(StagesParser::likePageReward, counter->get<TextMesh>()));
+    } else if (Object* coins = findObject("INTERFACE HOLDER/_TopLeft/Coins/Coins Number")) {
+        setNumber(*coins, StagesParser::currentMoney);
     }
     Progress::markChanged();
 }

@@ -31,6 +31,7 @@ std::string appId() { return config().text("social_app_id", "marrowvale"); }
 void FacebookManager::describe(Type<FacebookManager>& type) {
     type.method("FacebookLogin", &FacebookManager::FacebookLogin)
         .method("OpenPage", &FacebookManager::OpenPage)
+        .method("CheckLikes", &FacebookManager::CheckLikes)
         .method("DaLiPostojiKorisnik", &FacebookManager::DaLiPostojiKorisnik);
 }
 
@@ -226,7 +227,6 @@ void FacebookManager::uploadForLogOut(std::function<void(bool)> done) {
 
 void FacebookManager::onApplicationPause(bool paused) {
     if (paused) return pushCloudCopy();
-    if (otisaoDaLajkuje) payLike();
     // A sign-in that lost its loading is dropped; one still loading is not.
     if (store().has(signedInKey) && store().getInt(signedInKey, 0) == 0 && network().loggedIn() && !signingIn) {
         network().logOut();

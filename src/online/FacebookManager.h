@@ -35,7 +35,7 @@ public:
     /// The screen that a sign-in was started from.
     enum Origin { MainMenu = 1, AllWorlds, IslandMap };
 
-    /// Methods: FacebookLogin, OpenPage, DaLiPostojiKorisnik.
+    /// Methods: FacebookLogin, OpenPage, CheckLikes, DaLiPostojiKorisnik.
     static void describe(Type<FacebookManager>& type);
 
     /// Whether the social network has a signed-in user.
@@ -169,8 +169,11 @@ public:
     void SetFacebookHighScore(int trenutniScore, const std::function<void(bool)>& done = {});
     /// The publication's answer: whether the score went out. A progress reset's zero score is then published.
     bool SetFacebookScoreCallback(const platform::SocialAnswer& result);
-    /// Notes that the player leaves to like the page `stranica`. The reward is paid on the return.
+    /// Notes that the player leaves to like the page `stranica`. The reward is paid on the return, once the network
+    /// has taken the like; a page this player liked before, here or on another computer, pays nothing.
     void OpenPage();
+    /// Asks the network which pages the player likes, and both shops show them liked. It pays nothing.
+    void CheckLikes();
     /// The achievement requests, whose answers are not used; nothing calls them.
     void GetFacebookGameAchievements();
     void DodajFacebookAchievement(const std::string& URLAchivmenta);
@@ -251,7 +254,7 @@ private:
     void picturesArm(std::size_t next, int serial);
     void recordsArm(std::size_t next, float budgetEnds, int serial);
     void recordsArmDone();
-    void payLike();
+    void payLike(const std::string& page);
     void publishScore(int score, const std::function<void(bool)>& done = {});
     void saveUserFields(nlohmann::json fields);
 

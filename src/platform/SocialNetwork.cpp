@@ -34,6 +34,11 @@ json sound(json network) {
             if (!profile.is_object() || !profile["id"].is_string()) continue;
             if (!profile["name"].is_string()) profile["name"] = "";
             if (!profile["score"].is_number_integer()) profile["score"] = 0;
+            json likes = json::array();
+            if (profile["likes"].is_array())
+                for (json& page : profile["likes"])
+                    if (page.is_string()) likes.push_back(std::move(page));
+            profile["likes"] = std::move(likes);
             profiles.push_back(std::move(profile));
         }
     }
@@ -236,6 +241,21 @@ SocialCall LocalSocialNetwork::graph(std::string_view method, std::string_view p
             (*me)["score"] = std::atoi(score->second.c_str());
             if (!file.keep(network)) return void(answer.error = "Not kept");
             return reply({{"success", true}});
+        }
+        if (method == "GET" && node == user && edge == "likes") {
+            json rows = json::array();
+            for (const json& page : (*me)["likes"]) rows.push_back({{"id", page}});
+            return reply({{"data", rows}});
+        }
+        if (method == "POST" && edge == "likes" && !node.empty() && node != user) {
+            // A page is liked once: a second like changes nothing, and says so.
+            json& likes = (*me)["likes"];
+            const bool liked = std::ranges::find(likes, json(node)) != likes.end();
+            if (!liked) {
+                likes.push_back(node);
+                if (!file.keep(network)) return void(answer.error = "Not kept");
+            }
+            return reply({{"success", true}, {"new", !liked}});
         }
         if (edge == "achievements")
             return reply(method == "GET" ? json{{"data", json::array()}} : json{{"success", true}});

@@ -60,8 +60,11 @@ public:
 };
 
 /// The network of this machine: named profiles kept in `folder`, which are each other's friends, with no password.
-/// Who is signed in is remembered in `ownFolder`. Scores and posts stay in `folder`; nothing leaves the machine. With
-/// empty folders all is kept in memory.
+/// Who is signed in is remembered in `ownFolder`. Scores, posts and the pages each profile likes stay in `folder`;
+/// nothing leaves the machine. With empty folders all is kept in memory.
+///
+/// Pages: "me/likes" answers {"data": [{"id"}...]}, the pages the user likes; a POST to "PAGE/likes" likes one and
+/// answers {"success", "new"}, where "new" is false for a page the user already liked.
 class LocalSocialNetwork : public SocialNetwork {
 public:
     LocalSocialNetwork(const std::string& folder, const std::string& ownFolder, std::string appId);

@@ -151,6 +151,7 @@ Routine ShopManager::open(bool shopRow) {
     co_await wait(openingSeconds);
     reveal(shopRow);
     rowHolder(shopRow).child(0).get<Animation>().play(arrival);
+    checkLikes();
 }
 
 Routine ShopManager::OpenShopCard() { return open(true); }
@@ -159,11 +160,24 @@ Routine ShopManager::OpenFreeCoinsCard() { return open(false); }
 void ShopManager::shopPreparation_Paused() {
     prepare(true);
     reveal(true);
+    checkLikes();
 }
 
 void ShopManager::freeCoinsPreparation_Paused() {
     prepare(false);
     reveal(false);
+    checkLikes();
+}
+
+void ShopManager::checkLikes() {
+    // The like started last, if any, is the one the social manager looks at first.
+    if (store().has("otisaoDaLajkuje")) {
+        FacebookManager::stranica = store().getString("stranica");
+        FacebookManager::IDstranice = store().getString("IDstranice");
+    }
+    // The page may have been liked on another computer, or before a log-out wiped this one.
+    if (Object* social = findObject("FacebookManager"); social && FacebookManager::isLoggedIn())
+        social->send("CheckLikes");
 }
 
 void ShopManager::ShopCardPaused() { start(arriveLater(holderShopCard)); }
@@ -195,6 +209,7 @@ void ShopManager::showVideoFace(bool available) {
 
 void ShopManager::showLikedPages() {
     for (const LikeCard& like : likeCards) {
+        if (!like.card) continue;
         const std::string& name = like.card->name();
         const bool liked = store().has(name.substr(name.find("Like")));
         like.card->get<BoxCollider>().setEnabled(!liked);

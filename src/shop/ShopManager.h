@@ -33,6 +33,8 @@ public:
     void FreeCoinsCardPaused();
 
     void VideoNotAvailable() { showVideoFace(false); }
+    /// The card of a page that the player likes is grey and takes no more taps.
+    static void showLikedPages();
     /// Plays a clip to its end in real time.
     Routine PausedAnim(const Ref<Animation>& holder, std::string clip);
     Routine CloseShop();
@@ -61,8 +63,8 @@ private:
     static void reveal(bool shopRow);
     static Routine open(bool shopRow);
     static void showVideoFace(bool available);
-    /// A page is liked once: its card goes grey and takes no more taps.
-    static void showLikedPages();
+    /// Asks the social manager which pages the player likes.
+    static void checkLikes();
 
     Routine arriveLater(Ref<Object> holder);
     void playOnChild(const Object& parent, const char* clip);

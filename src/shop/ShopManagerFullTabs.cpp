@@ -6,6 +6,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "online/FacebookManager.h"
 #include "progress/Progress.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopManagerFull.h"
@@ -83,7 +84,11 @@ void ShopManagerFull::leaveTab() {
 
 void ShopManagerFull::enterTab() {
     showTab(object(), AktivanTab, true);
-    if (AktivanTab == FreeCoinsTab) markLikedPages();
+    if (AktivanTab == FreeCoinsTab) {
+        markLikedPages();
+        // A page may have been liked on another computer, or before a log-out wiped this one.
+        if (const Ref<FacebookManager> social = FacebookManager::FacebookObject) social->CheckLikes();
+    }
     if (AktivanTab != CustomizeTab) return (this->*partsOf(AktivanTab).listOn)();
 
     // A selection that differs from the list's makes the list report it, and the shop try it on, however the

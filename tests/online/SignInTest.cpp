@@ -310,22 +310,42 @@ TEST_F(OnlineTest, AProgressResetPublishesZeroAndReloadsTheFriends) {
     EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::Uploaded);
 }
 
-TEST_F(OnlineTest, ALikedPagePaysOnceWhenThePlayerComesBack) {
+TEST_F(OnlineTest, APageLikedPaysOnceForEachProfileAndCancelPaysNothing) {
     signIn();
     const int coins = StagesParser::currentMoney;
+    const auto like = [&](const char* page, const char* answer) {
+        Social::stranica = page;
+        sceneObject("FacebookManager").send("OpenPage");
+        script(fmt::format("until reach \"{0}\" yes\ntap \"{0}\"\nwait 1", answer));
+    };
     Social::stranica = "Somewhere";
     sceneObject("FacebookManager").send("OpenPage");
     EXPECT_FALSE(store().has("otisaoDaLajkuje"));
 
-    Social::stranica = "Marrowvale";
-    sceneObject("FacebookManager").send("OpenPage");
-    EXPECT_EQ(store().getInt("otisaoDaLajkuje", 0), 1000);
-    EXPECT_EQ(store().getString("stranica"), "Marrowvale");
-    script("until reach \"Social Yes\" yes\ntap \"Social Yes\"\nwait 1");
+    like("Marrowvale", "Social No");
+    EXPECT_EQ(StagesParser::currentMoney, coins);
+    EXPECT_FALSE(store().has("LikeMarrowvale"));
+    script("pause\nresume\nwait 1");
+    EXPECT_EQ(StagesParser::currentMoney, coins) << "the return to the game pays no like that was cancelled";
+
+    like("Marrowvale", "Social Yes");
     EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
     EXPECT_TRUE(store().has("LikeMarrowvale"));
+    EXPECT_EQ(store().getString("stranica"), "Marrowvale");
     EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::ChangedLocally);
     script("pause\nresume\nwait 1");
+    EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
+
+    // Another computer, or this one after a log-out, knows nothing of the like; the network does.
+    store().erase("LikeMarrowvale");
+    like("Marrowvale", "Social Yes");
+    EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
+    EXPECT_TRUE(store().has("LikeMarrowvale"));
+    store().erase("LikeMarrowvale");
+    sceneObject("FacebookManager").send("CheckLikes");
+    script("wait 1");
+    EXPECT_TRUE(store().has("LikeMarrowvale"));
+    EXPECT_FALSE(store().has("LikeOrvantel"));
     EXPECT_EQ(StagesParser::currentMoney, coins + 1000);
 }
 
