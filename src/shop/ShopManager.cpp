@@ -8,6 +8,7 @@
 #include "engine/text/TextMesh.h"
 #include "online/FacebookManager.h"
 #include "online/LocalSocialDialog.h"
+#include "online/ads/AdManager.h"
 #include "progress/StagesParser.h"
 #include "progress/StoredKeys.h"
 #include "ui/AnimationExtensions.h"
@@ -33,6 +34,8 @@ constexpr float popupFront = 3, popupDepth = popupFront + 2;
 
 constexpr const char* arrival = "DolazakShop_A";
 constexpr const char* videoCard = "HolderFreeCoinsCardAnimation/Card3_FC_WatchVideo";
+/// The placement of the menu's television.
+constexpr SubScenePortal videoPlacement = SubScenePortal::FreeMoneyReward;
 
 Object& rowHolder(bool shopRow) { return *(shopRow ? ShopManager::holderShopCard : ShopManager::holderFreeCoinsCard); }
 Camera& ownCamera() { return ShopManager::shopHolder->get<Camera>("ShopCamera"); }
@@ -341,8 +344,17 @@ void ShopManager::tapCard(const Object& card) {
         likePage("Marrowvale");
     else if (contains(name, "LikeOrvantel"))
         likePage("Orvantel");
-    else if (contains(name, "Buy") && !contains(name, "WatchVideo"))
+    else if (contains(name, "WatchVideo"))
+        watchVideo();
+    else if (contains(name, "Buy"))
         logDebug("Sta: " + name.substr(name.find('y') + 1));
+}
+
+void ShopManager::watchVideo() {
+    const auto ads = adSdk::AdManager::Instance();
+    if (!ads || !ads->isRewardAdReady(videoPlacement)) return VideoNotAvailable();
+    // The coins are kept even if the overlay has closed by then; while it is up, its counter counts them.
+    adSdk::AdManager::showVideoForCoins(videoPlacement, *this, {});
 }
 
 void ShopManager::close() {

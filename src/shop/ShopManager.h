@@ -74,6 +74,8 @@ private:
     void release(Vec2 pointer);
     void switchRow(bool shopRow);
     void tapCard(const Object& card);
+    /// A reward video, as the menu's television shows one; without one the card shows its not-available face.
+    void watchVideo();
     void close();
     void hide();
     void keepDialogInFront();

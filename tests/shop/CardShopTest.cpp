@@ -1,4 +1,5 @@
 #include "online/FacebookManager.h"
+#include "online/ads/AdDevice.h"
 #include "shop/ShopManager.h"
 #include "shop/legacy/VerticalScroll.h"
 #include "support/EngineTest.h"
@@ -37,6 +38,34 @@ TEST_F(CardShopTest, OpensOverThePresentCameraAndClosesOnBack) {
     script("expect reach Card1_Buy1000 yes\ntap ShopHeaderOff\nwait 1\nexpect active HolderCard_NotAvailable yes");
     script("tap Card2_FC_LikeOrvantel");
     EXPECT_EQ(FacebookManager::stranica, "Orvantel");
+}
+
+TEST_F(CardShopTest, TheVideoCardShowsAVideoOrSaysThereIsNoneUntilTheRowOpensAgain) {
+    // The video loaded already is the last one.
+    AdDevice::local()->failNextLoads(1000);
+    open(ShopManager::OpenFreeCoinsCard());
+    script(R"(tap Card3_FC_WatchVideo
+              wait 1
+              expect active "Ad Card" yes
+              until active "Ad Card" no
+              wait 1
+              expect key TotalMoney 2321
+              expect text TextFreeCoinsUp1 2321
+              expect active Card3_FC_WatchVideo/HolderCard yes)");
+
+    script(R"(tap Card3_FC_WatchVideo
+              wait 1
+              expect active "Ad Card" no
+              expect active Card3_FC_WatchVideo/HolderCard no
+              expect active Card3_FC_WatchVideo/HolderCard_NotAvailable yes
+              expect key TotalMoney 2321
+              key back
+              wait 1)");
+    EXPECT_TRUE(ShopManager::videoNotAvailable);
+    open(ShopManager::OpenFreeCoinsCard());
+    script(
+        "expect active Card3_FC_WatchVideo/HolderCard yes\nexpect active Card3_FC_WatchVideo/HolderCard_NotAvailable "
+        "no");
 }
 
 TEST_F(CardShopTest, OnlyARowWiderThanTheScreenIsDraggedAndItBouncesBack) {
