@@ -46,8 +46,8 @@ void writeTexts(const Object& holder) {
                        {"ShopHeaderOff1/TextShopUp", Words::Shop},
                        {"ShopHeaderOn1/TextFreeCoinsUp", Words::FreeCoins},
                        {"ShopHeaderOff/TextFreeCoinsUp", Words::FreeCoins},
-                       {"Card1_FC_LikeMarrowvale/HolderCard/ShopTextOnCard", Words::FollowUsOnFacebook},
-                       {"Card2_FC_LikeOrvantel/HolderCard/ShopTextOnCard", Words::FollowUsOnFacebook},
+                       {"Card1_FC_LikeMarrowvale/HolderCard/ShopTextOnCard", Words::FollowMarrowvale},
+                       {"Card2_FC_LikeOrvantel/HolderCard/ShopTextOnCard", Words::FollowOrvantel},
                        {"Card3_FC_WatchVideo/HolderCard/ShopTextOnCard", Words::WatchVideo},
                        {"HolderCard_NotAvailable/ShopTextOnCard", Words::NoVideo}});
     // No coins are sold for money.

@@ -42,7 +42,8 @@ bool ShopTaps::dispatch(std::string_view name) const {
     };
     const auto likePage = [&] {
         tell(goingOnline);
-        whenOnline(*screen, [] {});
+        // Pages are liked in the card shop of an island map; this shop only says so.
+        whenOnline(*screen, [] { CheckInternetConnection::Instance()->PagesNotice_OpenPopup(); });
     };
     const auto close = [&] {
         shop.SkloniShop();

@@ -49,12 +49,13 @@ void CheckInternetConnection::refreshText() {
     setLabel(*noInternet, LanguageManager::NoInternet);
     setLabel(*checkConnection, LanguageManager::CheckInternet);
     setLabel(*checkOK, LanguageManager::Ok);
-    showPicture(false);
+    showPicture(Picture::NoConnection);
 }
 
-void CheckInternetConnection::showPicture(bool noVideo) const {
-    at(popupPath).at("NoVideo").setActive(noVideo);
-    at(popupPath).at("NoConnection").setActive(!noVideo);
+void CheckInternetConnection::showPicture(Picture picture) const {
+    at(popupPath).at("NoConnection").setActive(picture == Picture::NoConnection);
+    at(popupPath).at("NoVideo").setActive(picture == Picture::NoVideo);
+    at(popupPath).at("Ship").setActive(picture == Picture::Ship);
 }
 
 // The routines run on their callers, which may outlive this scene: after a wait they go through `self`.
@@ -92,11 +93,17 @@ void CheckInternetConnection::openPopup() {
     setOpen(true);
 }
 
-void CheckInternetConnection::NoVideosAvailable_OpenPopup() {
+void CheckInternetConnection::NoVideosAvailable_OpenPopup() { openNotice(LanguageManager::NoVideo, Picture::NoVideo); }
+
+void CheckInternetConnection::PagesNotice_OpenPopup() {
+    openNotice(LanguageManager::PagesAreLikedOnMaps, Picture::Ship);
+}
+
+void CheckInternetConnection::openNotice(const std::string& text, Picture picture) {
     if (otvorenPopup) return;
-    setLabel(*checkConnection, LanguageManager::NoVideo);
+    setLabel(*checkConnection, text);
     setLabel(*noInternet, "");
-    showPicture(true);
+    showPicture(picture);
     setOpen(true);
 }
 

@@ -5,7 +5,8 @@
 
 #include "engine/core/Component.h"
 
-/// Finds out whether the machine is online, and owns the popup that says it is not, or that there is no video.
+/// Finds out whether the machine is online, and owns the popup that says it is not, that there is no video, or where
+/// the game's pages are liked.
 class CheckInternetConnection : public Component {
 public:
     static void describe(Type<CheckInternetConnection>& type);
@@ -20,6 +21,8 @@ public:
 
     void openPopup();
     void NoVideosAvailable_OpenPopup();
+    /// Says that pages are liked on an island map, from its ship.
+    void PagesNotice_OpenPopup();
     Routine ClosePopup();
     /// Writes the no-connection texts in the chosen language.
     void refreshText();
@@ -35,7 +38,10 @@ private:
     void onStart() override;
 
     Routine probe();
-    void showPicture(bool noVideo) const;
+    enum class Picture { NoConnection, NoVideo, Ship };
+    void showPicture(Picture picture) const;
+    /// A notice with no title.
+    void openNotice(const std::string& text, Picture picture);
     void setOpen(bool open);
     Routine releaseTaps();
 

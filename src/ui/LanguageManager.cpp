@@ -106,6 +106,9 @@ std::string LanguageManager::NobodyToInvite =
 std::string LanguageManager::PostGoesHere = "The post goes to your page on this computer.";
 std::string LanguageManager::OnlyOnThisComputer = "On this computer only: nothing is sent anywhere.";
 std::string LanguageManager::YouLikeThePage = "You like the page of {} on this computer.";
+std::string LanguageManager::FollowMarrowvale = "Follow Marrowvale";
+std::string LanguageManager::FollowOrvantel = "Follow Orvantel, our studio";
+std::string LanguageManager::PagesAreLikedOnMaps = "You can follow our pages on an island map: tap the ship there.";
 std::string LanguageManager::AdNotice = "A pretend ad of our own. No ad network is connected.";
 std::string LanguageManager::AdBannerNotice = "AD  ·  a pretend banner of our own  ·  no ad network is connected";
 std::string LanguageManager::Advertisement = "Advertisement";
@@ -182,6 +185,9 @@ void LanguageManager::readStandInTexts(const Element& root) {
         {"PostGoesHere", &PostGoesHere},
         {"OnlyOnThisComputer", &OnlyOnThisComputer},
         {"YouLikeThePage", &YouLikeThePage},
+        {"FollowMarrowvale", &FollowMarrowvale},
+        {"FollowOrvantel", &FollowOrvantel},
+        {"PagesAreLikedOnMaps", &PagesAreLikedOnMaps},
         {"AdNotice", &AdNotice},
         {"AdBannerNotice", &AdBannerNotice},
         {"Advertisement", &Advertisement},

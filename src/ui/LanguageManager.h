@@ -63,6 +63,9 @@ public:
     static std::string SignInHere, ProfilesStayHere, NoProfilesYet, NewProfile, YourName, NameTaken, NameNeeded,
         InviteFriends, InviteToPlay, NobodyToInvite, PostGoesHere, OnlyOnThisComputer, YouLikeThePage;
 
+    /// The like cards of the two pages, the game's and its makers', and where the pages are liked.
+    static std::string FollowMarrowvale, FollowOrvantel, PagesAreLikedOnMaps;
+
     /// The cards that stand in for ads. In `RewardIn` and `ClosesIn` "{}" stands for the seconds left.
     static std::string AdNotice, AdBannerNotice, Advertisement, AdVideoHeadline, AdPromoHeadline, PretendVideo,
         PretendAd, RewardIn, ClosesIn;

@@ -1,8 +1,11 @@
 #include "shop/ShopTest.h"
 
+#include <set>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "progress/Progress.h"
+#include "ui/LanguageCodes.h"
 #include "ui/LanguageManager.h"
 
 namespace {
@@ -155,6 +158,38 @@ TEST_F(ShopTest, AGiftIsStoredAndALikedPageTakesNoTaps) {
 
     open(Shop::FreeCoinsTab);
     script("expect reach ShopFCOrvantelLikePage no\nexpect reach ShopFCMarrowvaleLikePage yes");
+}
+
+TEST_F(ShopTest, EachLikeCardNamesItsPageInEveryLanguageAndOnlySaysWhereThePageIsLiked) {
+    enter("set int TotalMoney 500");
+    std::set<std::string> makersCards;
+    for (const std::string_view language : languageCodes) {
+        LanguageManager::chosenLanguage = language;
+        LanguageManager::RefreshTexts();
+        shop().refreshTexts();
+        const std::string game = text("ShopFCMarrowvaleLikePage/Text/FollowUsOnFacebook");
+        const std::string makers = text("ShopFCOrvantelLikePage/Text/FollowUsOnFacebook");
+        EXPECT_NE(game.find("Marrowvale"), std::string::npos) << language << ": " << game;
+        EXPECT_NE(makers.find("Orvantel"), std::string::npos) << language << ": " << makers;
+        EXPECT_EQ(game.find("Orvantel"), std::string::npos) << language;
+        makersCards.insert(makers);
+    }
+    // Only the two kinds of English share their words.
+    EXPECT_EQ(makersCards.size(), languageCodes.size() - 1);
+
+    LanguageManager::chosenLanguage = "_de";
+    LanguageManager::RefreshTexts();
+    open(Shop::FreeCoinsTab);
+    script(R"(tap ShopFCOrvantelLikePage
+              until active NoInternetPopup/Ship yes
+              expect text NoInternetPopup/Text/NoInternet ""
+              expect active NoInternetPopup/NoConnection no
+              wait 1
+              expect key TotalMoney 500
+              expect key LikeOrvantel absent
+              expect key otisaoDaLajkuje absent)");
+    EXPECT_NE(driver.object("NoInternetPopup/Text/CheckConnection").get<TextMesh>().text().find("Inselkarte"),
+              std::string::npos);
 }
 
 /// What the player's things would cost to buy.

@@ -3,12 +3,14 @@
 #include "shop/ShopManagerFull.h"
 #include "shop/ShopTaps.h"
 #include "support/EngineTest.h"
+#include "ui/CheckInternetConnection.h"
 #include "ui/TapTracker.h"
 
-/// The least that a screen does for its shop.
+/// The least that a screen does for its shop, and for the popup that the shop may open.
 class ShopScreen : public Component {
     void onUpdate() override {
-        if (taps_.update()) ShopTaps{.screen = *this}.dispatch(taps_.releasedItem);
+        if (!taps_.update() || ShopTaps{.screen = *this}.dispatch(taps_.releasedItem)) return;
+        if (taps_.releasedItem == "Button_CheckOK") closeConnectionPopup();
     }
 
     TapTracker taps_;
