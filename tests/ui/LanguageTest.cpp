@@ -68,10 +68,15 @@ TEST_F(Language, TextsAreReadByPositionAsFarAsTheyGo) {
 TEST_F(Language, ATextIsAllTheTextInsideItsElement) {
     std::string xml = "<Language>";
     for (int position = 0; position < 84; ++position)
-        xml += position == 7    ? "<Settings>Opt<b>ion</b>en</Settings>"
+        xml += position == 4    ? "<Music><b>Mu</b> <i>sic</i></Music>"
+               : position == 5  ? "<Sound> </Sound>"
+               : position == 7  ? "<Settings>Opt<b>ion</b>en</Settings>"
                : position == 56 ? "<TutorialTapJump><i>1-TAP</i> to JUMP\n<![CDATA[2-TAP & HOLD]]></TutorialTapJump>"
                                 : "<same/>";
     LanguageManager::readTexts(Element::parse(xml + "</Language>", "nested.xml"));
+    // White space is the text's own, between markup and alone as much as anywhere else.
+    EXPECT_EQ(LanguageManager::Music, "Mu sic");
+    EXPECT_EQ(LanguageManager::Sound, " ");
     EXPECT_EQ(LanguageManager::Settings, "Optionen");
     EXPECT_EQ(LanguageManager::TutorialTapJump, "1-TAP to JUMP\n2-TAP & HOLD");
     EXPECT_EQ(LanguageManager::Collect, "");

@@ -28,13 +28,13 @@ public:
     Element convert(pugi::xml_node node) {
         Element element = placeAt(node.offset_debug());
         element.name = node.name();
-        element.text = node.child_value();
+        element.text = firstText(node);
         for (const pugi::xml_attribute attribute : node.attributes()) {
             if (element.find(attribute.name())) element.fail(fmt::format("\"{}\" is given twice", attribute.name()));
             element.attributes.push_back({attribute.name(), attribute.value()});
         }
         for (const pugi::xml_node child : node.children()) {
-            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) element.content += child.value();
+            if (isText(child)) element.content += child.value();
             if (child.type() != pugi::node_element) continue;
             element.children.push_back(convert(child));
             element.content += element.children.back().content;
@@ -43,6 +43,17 @@ public:
     }
 
 private:
+    /// White space between elements only lays the file out; anywhere else it is the text's own.
+    static std::string firstText(pugi::xml_node node) {
+        for (const pugi::xml_node child : node.children())
+            if (isText(child) && !blank(child.value())) return child.value();
+        return {};
+    }
+    static bool isText(pugi::xml_node node) {
+        return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+    }
+    static bool blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
     std::string_view xml_;
     std::shared_ptr<const std::string> file_;
     std::ptrdiff_t counted_ = 0;
@@ -54,7 +65,8 @@ private:
 Element Element::parse(std::string_view xml, std::string file) {
     Converter converter(xml, std::move(file));
     pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
+    const pugi::xml_parse_result result =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!result) converter.placeAt(result.offset).fail(result.description());
     return converter.convert(document.document_element());
 }

@@ -11,8 +11,8 @@ struct Element {
         std::string name, value;
     };
 
-    /// `text` is the first run of text directly inside; `content` is all the text inside, that of the children
-    /// included, with the markup removed.
+    /// `text` is the first run of text directly inside that is more than white space; `content` is all the text
+    /// inside, that of the children and every blank included, with the markup removed.
     std::string name, text, content;
     std::vector<Attribute> attributes;
     std::vector<Element> children;
