@@ -137,7 +137,8 @@ void InputModule::handlePointerExitAndEnter(PointerEventData& event, Object* ent
 void InputModule::processMove(PointerEventData& event) { handlePointerExitAndEnter(event, event.current.get()); }
 
 void InputModule::processDrag(PointerEventData& event) {
-    if (!event.pointerDrag || !event.pointerPress) return;
+    // An element may take drags without taking the press.
+    if (!event.pointerDrag) return;
     const float moved = glm::length(event.position - event.pressPosition);
     if (!event.dragging && (!event.useDragThreshold || moved >= eventSystem().pixelDragThreshold)) {
         event.dragging = true;

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "support/EngineTest.h"
 #include "ui/FlyMouseInputModule.h"
 
@@ -40,10 +41,25 @@ private:
     }
 };
 
+/// An element that answers drags and nothing else, as a slider's handle does.
+class DragOnly : public Component, public DragHandler {
+public:
+    void onInitializePotentialDrag(PointerEventData&) override { doings.emplace_back("may drag"); }
+    void onDrag(PointerEventData& event) override {
+        if (doings.back() != "drag") doings.emplace_back("drag");
+        moved = event.position - event.pressPosition;
+    }
+    void onEndDrag(PointerEventData&) override { doings.emplace_back("end drag"); }
+
+    std::vector<std::string> doings;
+    Vec2 moved{0};
+};
+
 class FlyMouseTest : public EngineTest {
 protected:
     FlyMouseTest() {
         types().add<Recorder>("Recorder");
+        types().add<DragOnly>("DragOnly");
         build(R"(<object name="Interface" layer="Overlay" at="0 6000 0">
                    <Camera order="100" layers="Overlay"/>
                    <EventSystem firstSelected="Target"/>
@@ -51,6 +67,7 @@ protected:
                    <FlyMouse size="1920 1080" mouserTarget="Cursor"/>
                    <object name="Cursor"/>
                    <object name="Target"><BoxCollider size="4 4"/><Recorder/></object>
+                   <object name="Handle" at="8 0 0"><BoxCollider size="4 4"/><DragOnly/></object>
                  </object>)");
         // Well past the start of the clock, which counts as the time of a last move.
         step(Time::framesPerSecond);
@@ -187,6 +204,21 @@ TEST_F(FlyMouseTest, InTheStandardModeEachMouseButtonPressesClicksAndDrags) {
         driver.move(middle());
         step();
     }
+}
+
+TEST_F(FlyMouseTest, InTheStandardModeAnElementThatOnlyDragsIsDragged) {
+    module().mouseType = FlyMouseInputModule::MouseType::StandardMouse;
+    DragOnly& handle = driver.object("Interface/Handle").get<DragOnly>();
+    const Vec2 at = driver.object("Interface").get<Camera>().worldToScreen(Vec2(8, 6000));
+    driver.send({.kind = platform::Event::Kind::PointerDown, .x = at.x, .y = at.y});
+    step();
+    driver.move(at + Vec2(40, 0));
+    step(3);
+    driver.send({.kind = platform::Event::Kind::PointerUp, .x = at.x + 40, .y = at.y});
+    step();
+    EXPECT_EQ(handle.doings, (std::vector<std::string>{"may drag", "drag", "end drag"}));
+    EXPECT_EQ(handle.moved, Vec2(40, 0));
+    EXPECT_TRUE(target().doings.empty());
 }
 
 }  // namespace
