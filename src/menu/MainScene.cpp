@@ -40,7 +40,8 @@ void showVideoCoins(int amount) {
 MainScene::MainScene()
     : taps_({.pressedScale = pressedScale,
              .scaled = {"NekoDugme", "ButtonSettings", "ButtonLeaderboard", "Custumization", "FreeCoins",
-                        "4 Reset Progres", "5 Reset Tutorials", "6 Log Out", "Button_CheckOK"}}) {}
+                        "4 Reset Progres", "5 Reset Tutorials", "6 Log Out", "Button_CheckOK", "Button_ResetYES",
+                        "Button_ResetNO"}}) {}
 
 void MainScene::describe(Type<MainScene>& type) {
     type.field("FriendsObjects", &MainScene::FriendsObjects)
@@ -140,7 +141,9 @@ void MainScene::tap(const std::string& name) {
                     {"1 Language", [this] { openLanguagesFromTabs(); }, click},
                     {"2 Music", [this] { switchMusic(); }, click},
                     {"3 Sound", [this] { switchSound(); }, click},
-                    {"4 Reset Progres", [this] { ResetProgress(); }, click},
+                    {"4 Reset Progres", [this] { askToResetProgress(); }, click},
+                    {"Button_ResetYES", [this] { answerResetQuestion(true); }, click},
+                    {"Button_ResetNO", [this] { answerResetQuestion(false); }, click},
                     {"5 Reset Tutorials", [this] { ResetTutorials(); }, click},
                     {"6 Log Out", [this] { checkConnectionForLogout(); }, click},
 
@@ -161,6 +164,8 @@ void MainScene::tap(const std::string& name) {
 void MainScene::goBack() {
     if (CheckInternetConnection::Instance()->otvorenPopup) {
         closeConnectionPopup();
+    } else if (resetQuestionOpen()) {
+        answerResetQuestion(false);
     } else if (SettingsOtvoren) {
         if (SettingState != SettingsPage::Tabs || !spinnerShown()) settingsBack();
     } else if (ShopManagerFull::otvorenShop) {

@@ -108,6 +108,10 @@ private:
     void switchSound();
     void showSoundSwitches() const;
     void setTabUsable(Tab tab, bool usable) const;
+    /// A reset of all progress waits for the player's answer to a question.
+    void askToResetProgress();
+    void answerResetQuestion(bool reset);
+    bool resetQuestionOpen() const;
 
     // MainSceneRewards.cpp
     void pressCollect();

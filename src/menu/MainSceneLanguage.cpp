@@ -84,6 +84,10 @@ void MainScene::PrevediTekstove() {
                            {"4 Reset Progres/Text/Text", Texts::ResetProgress},
                            {"5 Reset Tutorials/Text/Text", Texts::ResetTutorials},
                            {"6 Log Out/Text/Text", Texts::LogOut}});
+    setLabels(sceneObject("RESET HOLDER"), {{"ResetTitle", Texts::ResetProgress},
+                                            {"ResetQuestion", Texts::ResetAllProgress, Fit::Shrink},
+                                            {"Button_ResetYES/Text", Texts::Yes},
+                                            {"Button_ResetNO/Text", Texts::No}});
 
     const Object& daily = sceneObject("DailyReward");
     setLabels(daily, {{"Zid Header Shop/Text", Texts::DailyReward}, {"ButtonCollect/Text", Texts::Collect}});

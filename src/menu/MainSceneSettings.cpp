@@ -8,6 +8,7 @@
 #include "shop/ShopManagerFull.h"
 #include "ui/LanguageManager.h"
 #include "ui/PlaySounds.h"
+#include "ui/Popup.h"
 #include "ui/SwipeLists.h"
 
 namespace {
@@ -118,6 +119,20 @@ void MainScene::showSoundSwitches() const {
 void MainScene::setTabUsable(Tab tab, bool usable) const {
     SettingsObjects.at(tab)->get<BoxCollider>().setEnabled(usable);
     SettingsObjects.at(tab)->at(marker).setActive(!usable);
+}
+
+void MainScene::askToResetProgress() {
+    // The list stays put under the question.
+    DeaktivirajSettings();
+    openPopup(sceneObject("RESET HOLDER"));
+}
+
+bool MainScene::resetQuestionOpen() const { return Popup::of(sceneObject("RESET HOLDER")).isOpen(); }
+
+void MainScene::answerResetQuestion(bool reset) {
+    closePopup(sceneObject("RESET HOLDER"));
+    AktivirajSettings();
+    if (reset) ResetProgress();
 }
 
 void MainScene::ResetProgress() {

@@ -118,6 +118,7 @@ std::string LanguageManager::PretendVideo = "pretend video";
 std::string LanguageManager::PretendAd = "pretend ad";
 std::string LanguageManager::RewardIn = "Reward in {} s · closing now gives nothing";
 std::string LanguageManager::ClosesIn = "Closes by itself in {} s";
+std::string LanguageManager::ResetAllProgress = "Reset all progress?";
 
 void LanguageManager::onAwake() {
     object().setName("LanguageManager");
@@ -197,6 +198,7 @@ void LanguageManager::readStandInTexts(const Element& root) {
         {"PretendAd", &PretendAd},
         {"RewardIn", &RewardIn},
         {"ClosesIn", &ClosesIn},
+        {"ResetAllProgress", &ResetAllProgress},
     };
     for (const Element& text : root.children) {
         const auto field = byName.find(text.name);

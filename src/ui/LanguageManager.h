@@ -69,6 +69,8 @@ public:
     /// The cards that stand in for ads. In `RewardIn` and `ClosesIn` "{}" stands for the seconds left.
     static std::string AdNotice, AdBannerNotice, Advertisement, AdVideoHeadline, AdPromoHeadline, PretendVideo,
         PretendAd, RewardIn, ClosesIn;
+    /// Asked before all progress is reset.
+    static std::string ResetAllProgress;
 
     /// `text` with its first "{}" replaced by `value`.
     static std::string fillIn(std::string text, std::string_view value);

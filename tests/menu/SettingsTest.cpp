@@ -10,7 +10,7 @@ protected:
     void resetSignedIn(const std::string& setUp) {
         script(setUp + "\nset int VecPokrenuto 1\nset text AllLevels 1#3#10_2#2#20_3#0#0\nboot\nuntil scene 1");
         signIn();
-        script("tap ButtonSettings\nwait 1.1\ntap \"4 Reset Progres\"");
+        script("tap ButtonSettings\nwait 1.1\ntap \"4 Reset Progres\"\ntap Button_ResetYES");
         shownAtFirst = spinnerShown();
         script("expect key AllLevels 1#0#0_2#-1#0_*\nwait 0.5");
         FacebookManager::Ulogovan = false;

@@ -296,7 +296,7 @@ TEST_F(OnlineTest, NothingIsUploadedBeforeTheMergeOfASignIn) {
 TEST_F(OnlineTest, AProgressResetPublishesZeroAndReloadsTheFriends) {
     giveMiaACloudCopy();
     signIn();
-    script("tap ButtonSettings\ntap \"4 Reset Progres\"");
+    script("tap ButtonSettings\ntap \"4 Reset Progres\"\ntap Button_ResetYES");
     settle();
     EXPECT_FALSE(spinnerShown());
     EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::ChangedLocally);
