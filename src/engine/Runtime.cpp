@@ -1,6 +1,8 @@
 #include "engine/Runtime.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/animation/ClipPlayer.h"
@@ -31,13 +33,22 @@ void logFailureOf(const std::function<void()>& action) {
     }
 }
 
+/// The narrowest shape that the screens are laid out for. A narrower window shows the picture of this shape, as wide as
+/// the window, with bars above and below.
+constexpr float narrowestAspect = 4.f / 3;
+
+glm::ivec2 laidOutFor(glm::ivec2 window) {
+    if (static_cast<float>(window.x) >= static_cast<float>(window.y) * narrowestAspect) return window;
+    return {window.x, std::max(1, static_cast<int>(std::lround(static_cast<float>(window.x) / narrowestAspect)))};
+}
+
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions chosen)
     : options(std::move(chosen)),
       gameStream(options.seed),
       decorStream(~options.seed),
-      screenSize_(options.screenSize),
+      screenSize_(laidOutFor(options.screenSize)),
       windowSize_(options.screenSize) {
     running = this;
     if (!options.dataFolder.empty()) {
@@ -88,13 +99,19 @@ void Runtime::handle(const platform::Event& event) {
         case Kind::FocusLost: setPaused(true); break;
         case Kind::FocusGained: setPaused(false); break;
         case Kind::Resized: windowSize_ = glm::max(glm::ivec2(event.x, event.y), 1); break;
-        default: {
-            // The picture is centred in the window, as large as fits.
-            const Vec2 window = windowSize_, screen = screenSize_;
-            const float zoom = std::min(window.x / screen.x, window.y / screen.y);
-            if (!paused_) input.push(event, (Vec2(event.x, event.y) - window / 2.f) / zoom + screen / 2.f);
-        }
+        default:
+            if (!paused_) input.push(event, (Vec2(event.x, event.y) - Vec2(windowSize_) / 2.f) / zoom() + Vec2(screenSize_) / 2.f);
     }
+}
+
+float Runtime::zoom() const {
+    // The picture is centred in the window, as large as fits.
+    const Vec2 window = windowSize_, screen = screenSize_;
+    return std::min(window.x / screen.x, window.y / screen.y);
+}
+
+Vec2 Runtime::windowPoint(Vec2 screenPoint) const {
+    return (screenPoint - Vec2(screenSize_) / 2.f) * zoom() + Vec2(windowSize_) / 2.f;
 }
 
 void Runtime::setPaused(bool paused) {
@@ -145,7 +162,7 @@ void Runtime::loadRequestedScene() {
         world.doomScene(false);
         destroyDoomed();
         scene_ = std::move(next);
-        screenSize_ = windowSize_;
+        screenSize_ = laidOutFor(windowSize_);
         SceneBuilder::build(scene);
     });
     tellServices(&Service::onSceneLoaded);

@@ -56,6 +56,8 @@ public:
     void loadRequestedScene();
     const SceneEntry& scene() const { return scene_; }
     glm::ivec2 screenSize() const { return screenSize_; }
+    /// Where a point of the picture lies in the window.
+    Vec2 windowPoint(Vec2 screenPoint) const;
     void adopt(Service*& slot, std::unique_ptr<Service> service);
 
     RuntimeOptions options;
@@ -72,6 +74,8 @@ public:
 
 private:
     void setPaused(bool paused);
+    /// Window pixels to a picture pixel.
+    float zoom() const;
     void destroyDoomed();
     void tellServices(void (Service::*hook)());
     void warnOnceIfNotSaving();
@@ -83,7 +87,8 @@ private:
     std::vector<std::pair<Service**, std::unique_ptr<Service>>> services_;
     SceneEntry scene_{-1, "", ""};
     std::optional<SceneEntry> nextScene_;
-    /// The scene keeps the size it was laid out for; the next one takes the window's.
+    /// The scene keeps the size it was laid out for; the next one takes the window's, or the narrowest shape laid out
+    /// for as wide as the window.
     glm::ivec2 screenSize_, windowSize_;
     bool paused_ = false, warnedOfSaving_ = false;
     std::deque<std::string> noticesToShow_;

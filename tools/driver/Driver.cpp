@@ -91,7 +91,16 @@ bool Driver::runUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
-void Driver::send(const platform::Event& event) { game_->handle(event); }
+void Driver::send(const platform::Event& event) {
+    // Points are the picture's pixels, and the window may be of another shape.
+    platform::Event inWindow = event;
+    if (event.kind == Kind::PointerDown || event.kind == Kind::PointerMove || event.kind == Kind::PointerUp) {
+        const Vec2 point = game_->windowPoint({event.x, event.y});
+        inWindow.x = point.x;
+        inWindow.y = point.y;
+    }
+    game_->handle(inWindow);
+}
 
 void Driver::press(Vec2 point, int pointer) {
     pointer_ = point;
