@@ -60,7 +60,8 @@ void KameraMovement::onAwake() {
     }
     const bool inChest = placeHero();
     InitLevels();
-    centreOn(inChest ? *holderMajmun : sceneObject(fmt::format("Level{}", level)));
+    firstView_ = inChest ? *holderMajmun : sceneObject(fmt::format("Level{}", level));
+    object().setXY(pan.clamped(firstView_->position()));
 }
 
 void KameraMovement::onStart() {
@@ -70,6 +71,9 @@ void KameraMovement::onStart() {
     layOutInterface();
     pinToViewport(interface_->at("FB Login"), loginViewportX);
     finishStart();
+    // Now that the counters show, the first view keeps what can be tapped clear of them; the shop's lesson leads the
+    // camera itself.
+    if (makniPopup != ShopTutorial) centreOn(*firstView_);
     after(shopStartSeconds, [this] { openWonChest(); });
 }
 

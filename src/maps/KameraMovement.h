@@ -63,7 +63,14 @@ private:
     void fitBounds();
     void pinch();
     void endPinch();
+    /// Moves the camera to `target`, or as near as keeps the cards, chests and shop's sign clear of the counters.
     void centreOn(const Object& target);
+    Vec2 clearView(Vec2 wanted) const;
+    bool clearOfCounters(Vec2 cameraAt) const;
+    /// The parts of the view that the interface covers, around the camera's position.
+    std::vector<Rect> countersOnMap() const;
+    /// What the player taps on the map: cards, chests with their gates, and the shop's sign.
+    std::vector<Rect> mapButtons() const;
     /// "Put the camera within its bounds", by sliding it by `rez`.
     Routine PostaviKameruUGranice(Vec3 rez);
 
@@ -150,6 +157,8 @@ private:
 
     /// "Monkey's holder", which moves over the map, and the "monkey" in it, who turns.
     Ref<Object> holderMajmun, majmun;
+    /// What the view opens on: the current level's card, or the hero back in a chest.
+    Ref<Object> firstView_;
     Ref<Animator> animator;
     /// "Points in between": the parent of the waypoints, which are in walking order.
     Ref<Object> izmedjneTacke;

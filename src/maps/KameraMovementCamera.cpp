@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/Engine.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "maps/KameraMovement.h"
 
 namespace {
@@ -14,6 +17,13 @@ constexpr float zoomPerPixel = 0.07f * 0.5f;
 constexpr float pinchDeadZone = 1;
 constexpr float correctionSeconds = 0.5f;
 constexpr const char* correction = "PostaviKameruUGranice";
+/// A view may move from the spot it was meant for, to keep what the player taps out from under the counters, as long
+/// as the spot stays this far inside it.
+constexpr float clearingMargin = 2.5f, clearingStep = 0.25f;
+/// What share of a button's width and height is its middle, and how far that stays from a counter.
+constexpr float middleShare = 0.5f, clearance = 0.1f;
+
+Rect joined(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
 }  // namespace
 
@@ -43,8 +53,63 @@ void KameraMovement::fitBounds() {
     pan.fit({Vec2(doleLevo->position()), {doleDesno->position().x, goreDesno->position().y}}, camera().view().size());
 }
 
-void KameraMovement::centreOn(const Object& target) { object().setXY(pan.clamped(target.position())); }
+void KameraMovement::centreOn(const Object& target) { object().setXY(clearView(target.position())); }
 
+std::vector<Rect> KameraMovement::countersOnMap() const {
+    std::vector<Rect> covers;
+    const Vec2 view = camera().view().size(), screen = Screen::size();
+    for (const char* path : {"_TopLeft/Coins", "_TopLeft/PTS", "_TopLeft/BananaHolder", "_TopLeft/ButtonBackToWorlds",
+                             "TotalStars", "FB Login"}) {
+        const Object* element = interface_->find(path);
+        if (!element || !element->active() || (contains(path, "Login") && FacebookManager::isLoggedIn())) continue;
+        const Rect drawn = drawnBounds(*element);
+        const Vec2 low = guiCamera->worldToScreen(drawn.min) / screen - 0.5f;
+        const Vec2 high = guiCamera->worldToScreen(drawn.max) / screen - 0.5f;
+        covers.push_back({low * view, high * view});
+    }
+    return covers;
+}
+
+std::vector<Rect> KameraMovement::mapButtons() const {
+    std::vector<Rect> buttons;
+    for (const Object* card : sceneObject(fmt::format("LevelsWorld{}", world())).children())
+        buttons.push_back(drawnBounds(card->child(0)));
+    for (const Ref<Object>& chest : BonusNivoi) {
+        for (const char* gate : {"GateClosed", "GateOpen"})
+            if (const Renderer& shown = chest->get<Renderer>(gate); shown.enabled()) buttons.push_back(shown.bounds());
+        buttons.push_back(joined(chest->get<Renderer>("Kovceg Zatvoren/Base").bounds(),
+                                 chest->get<Renderer>("Kovceg Zatvoren/Kovceg Zatvoren").bounds()));
+    }
+    buttons.push_back(sceneObject("ShopKucica").get<BoxCollider>("Sign").bounds());
+    return buttons;
+}
+
+bool KameraMovement::clearOfCounters(Vec2 at) const {
+    // A button lies under a counter when the counter covers its middle; its rim may pass behind.
+    std::vector<Rect> buttons = mapButtons();
+    for (Rect& button : buttons) button = Rect::around(button.centre(), button.size() * middleShare);
+    for (const Rect& cover : countersOnMap()) {
+        const Rect covered{at + cover.min - clearance, at + cover.max + clearance};
+        for (const Rect& button : buttons)
+            if (covered.overlaps(button)) return false;
+    }
+    return true;
+}
+
+Vec2 KameraMovement::clearView(Vec2 wanted) const {
+    // The nearest spot within the bounds from which the counters cover none of the cards, chests or the shop's sign,
+    // and `wanted` stays well inside the view.
+    const Vec2 reach = camera().view().size() / 2.f - clearingMargin;
+    const Vec2 low = pan.clamped(wanted - reach), high = pan.clamped(wanted + reach);
+    std::optional<Vec2> best;
+    for (float x = low.x; x <= high.x + 1e-4f; x += clearingStep)
+        for (float y = low.y; y <= high.y + 1e-4f; y += clearingStep) {
+            const Vec2 at{x, y};
+            if (best && glm::distance(at, wanted) >= glm::distance(*best, wanted)) continue;
+            if (clearOfCounters(at)) best = at;
+        }
+    return best.value_or(pan.clamped(wanted));
+}
 void KameraMovement::pinch() {
     const Touch &first = input().touches[0], &second = input().touches[1];
     if (first.phase != Touch::Phase::Moved || second.phase != Touch::Phase::Moved) return;

@@ -154,9 +154,9 @@ Routine KameraMovement::enterChest(float speed) {
 Routine KameraMovement::arriveAtLevel() {
     stand();
     pan.stop();
+    const Vec2 target = clearView(holderMajmun->position());
     for (float t = 0;; t += Time::delta()) {
-        const Vec2 target{pan.clamped(holderMajmun->position()).x, holderMajmun->position().y};
-        if (object().position().x == target.x || t > 1) break;
+        if (Vec2(object().position()) == target || t > 1) break;
         object().setXY(lerpClamped(Vec2(object().position()), target, t));
         co_await nextFrame();
     }

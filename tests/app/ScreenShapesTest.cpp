@@ -9,15 +9,6 @@ namespace {
 
 constexpr float slack = 1e-3f;
 
-/// What is drawn of a button: its tap area may reach further.
-Rect drawnBounds(const Object& button) {
-    Rect all = Rect::around(button.position(), Vec2(0));
-    for (const Renderer* drawn : button.getAllBelow<Renderer>())
-        if (drawn->enabled() && drawn->object().active())
-            all = {glm::min(all.min, drawn->bounds().min), glm::max(all.max, drawn->bounds().max)};
-    return all;
-}
-
 /// The screens in windows of every shape: a button that shows at all shows whole.
 class ScreenShapes : public EngineTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
@@ -47,6 +38,7 @@ protected:
             if (!box->enabled() || !button.hasTag("Button") || ClipBox::hides(button, box->bounds().centre())) continue;
             for (const Camera* camera : Camera::all()) {
                 if (!camera->sees(button) || camera->object().tryGet<KameraMovement>()) continue;
+                // What is drawn of it: its tap area may reach further.
                 const Rect view = camera->view(), bounds = drawnBounds(button);
                 if (view.overlaps(bounds)) EXPECT_TRUE(inside(bounds, view)) << screen << ": " << button.path();
             }

@@ -28,3 +28,7 @@ public:
 protected:
     int sortingLayer_ = 0;
 };
+
+/// All that is drawn of an object and what lies below it, in world units: the shown renderers of active objects. Of an
+/// object that shows nothing, its position.
+Rect drawnBounds(const Object& object);
