@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -9,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "platform/Files.h"
 #include "progress/ProgressTest.h"
 #include "ui/Doors.h"
 #include "ui/LanguageCodes.h"
@@ -130,6 +133,31 @@ TEST_F(LoadingTest, EveryTipShowsItsOwnPicture) {
         }
     }
     EXPECT_EQ(everyPicture.size(), 17u) << "every picture belongs to a tip";
+}
+
+// What a tip names, its picture draws: a word of the tip, and a word of what its sheet draws.
+TEST_F(LoadingTest, EveryTipsPictureDrawsWhatItsWordsName) {
+    const std::pair<std::string_view, std::string_view> named[] = {
+        {"spear", "spear"},   {"gorilla", "gorilla"}, {"baboon", "baboon"},    {"barrel", "barrel"},
+        {"diamond", "diamond"}, {"shield", "shield"},   {"magnet", "magnet"},    {"double coins", "double"},
+        {"banana", "banana"}, {"mushroom", "mushroom"}, {"vine", "liana"},       {"chest", "chest"},
+    };
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    int checked = 0;
+    for (const Element& tip : Resources::text("LoadingBackground/Loading_en").children) {
+        const std::string sheet = fmt::format("{}/asset-sources/art/tip{}/picture.svg", platform::executableFolder(),
+                                              tip.required("redniBroj"));
+        const std::string drawn = lower(platform::readFile(sheet).value_or(""));
+        for (const auto& [word, picture] : named) {
+            if (!contains(lower(tip.text), word)) continue;
+            EXPECT_TRUE(contains(drawn, picture)) << tip.text << ": its picture draws no " << picture;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 12);
 }
 
 TEST_F(LoadingTest, AFixedTipIsShownOnceAndSparesTheOthers) {
