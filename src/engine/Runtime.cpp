@@ -100,7 +100,9 @@ void Runtime::handle(const platform::Event& event) {
         case Kind::FocusGained: setPaused(false); break;
         case Kind::Resized: windowSize_ = glm::max(glm::ivec2(event.x, event.y), 1); break;
         default:
-            if (!paused_) input.push(event, (Vec2(event.x, event.y) - Vec2(windowSize_) / 2.f) / zoom() + Vec2(screenSize_) / 2.f);
+            if (!paused_)
+                input.push(event,
+                           (Vec2(event.x, event.y) - Vec2(windowSize_) / 2.f) / zoom() + Vec2(screenSize_) / 2.f);
     }
 }
 

@@ -191,7 +191,8 @@ void FacebookManager::OpenPage() {
                         Online::then(network().graph("POST", id + "/likes"), [self, page](const auto& answer) {
                             const auto body = Online::objectOf(answer);
                             if (!self || !body) return;
-                            if (body->value("new", json()) == true) return self->payLike(page);
+                            if (const json fresh = body->value("new", json()); fresh.is_boolean() && fresh.get<bool>())
+                                return self->payLike(page);
                             store().setInt("Like" + page, 1);
                             showLikedPages();
                         });

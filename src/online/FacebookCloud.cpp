@@ -197,7 +197,7 @@ void FacebookManager::pushCloudCopy() {
     social.uploading = true;
     social.scoreToSet = StagesParser::currentPoints;
     social.proveraPublish_ActionPermisije();
-    social.pushEverything([self = Ref(social)](bool s, bool c) {
+    social.pushEverything([self = Ref(social)](bool, bool) {
         if (!self) return;
         self->uploading = false;
         if (std::exchange(self->pushAgain, false)) pushCloudCopy();

@@ -20,8 +20,9 @@ protected:
         for (const Renderer* frame : findComponents<Renderer>()) {
             if (frame->object().name() != "Frame" || !frame->enabled()) continue;
             for (const Camera* camera : Camera::all())
-                if (camera->sees(frame->object()) && camera->view().overlaps(frame->bounds()))
+                if (camera->sees(frame->object()) && camera->view().overlaps(frame->bounds())) {
                     EXPECT_TRUE(inside(frame->bounds(), camera->view())) << screen << ": " << frame->object().path();
+                }
         }
     }
 
@@ -40,7 +41,9 @@ protected:
                 if (!camera->sees(button) || camera->object().tryGet<KameraMovement>()) continue;
                 // What is drawn of it: its tap area may reach further.
                 const Rect view = camera->view(), bounds = drawnBounds(button);
-                if (view.overlaps(bounds)) EXPECT_TRUE(inside(bounds, view)) << screen << ": " << button.path();
+                if (view.overlaps(bounds)) {
+                    EXPECT_TRUE(inside(bounds, view)) << screen << ": " << button.path();
+                }
             }
         }
     }
@@ -49,7 +52,8 @@ protected:
     void expectCountersApart() const {
         const Rect view = sceneObject("GUICamera").get<Camera>().view();
         std::vector<std::pair<std::string, Rect>> shown;
-        for (const char* counter : {"_TopLeft/Coins", "_TopLeft/PTS", "Mission1", "Mission2", "Mission3", "Pause Button"})
+        for (const char* counter :
+             {"_TopLeft/Coins", "_TopLeft/PTS", "Mission1", "Mission2", "Mission3", "Pause Button"})
             if (const Object* found = findObject(counter); found && view.overlaps(drawnBounds(*found)))
                 shown.emplace_back(counter, drawnBounds(*found));
         EXPECT_GE(shown.size(), 4u);

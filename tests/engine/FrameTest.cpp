@@ -176,15 +176,18 @@ TEST_F(FrameTest, AWindowNarrowerThanTheScreensAreLaidOutForShowsThemLetterboxed
     const struct {
         int width, height;
         Vec2 screen;
-    } windows[] = {{720, 1280, {720, 540}}, {600, 600, {600, 450}}, {1024, 768, {1024, 768}}, {2560, 1080, {2560, 1080}}};
+    } windows[] = {
+        {720, 1280, {720, 540}}, {600, 600, {600, 450}}, {1024, 768, {1024, 768}}, {2560, 1080, {2560, 1080}}};
     for (const auto& [width, height, screen] : windows) {
         SCOPED_TRACE(width);
-        driver.send({.kind = platform::Event::Kind::Resized, .x = static_cast<float>(width), .y = static_cast<float>(height)});
+        driver.send(
+            {.kind = platform::Event::Kind::Resized, .x = static_cast<float>(width), .y = static_cast<float>(height)});
         Scenes::loadFile("Empty");
         step();
         EXPECT_EQ(Screen::size(), screen);
         // The picture lies in the middle of the window, as wide as it.
-        driver.game().handle({.kind = platform::Event::Kind::PointerMove, .x = width / 2.f, .y = height / 2.f + screen.y / 4});
+        driver.game().handle(
+            {.kind = platform::Event::Kind::PointerMove, .x = width / 2.f, .y = height / 2.f + screen.y / 4});
         step();
         EXPECT_EQ(input().pointer, Vec2(screen.x / 2, screen.y * 3 / 4));
         EXPECT_EQ(driver.game().windowPoint(screen / 2.f), Vec2(width, height) / 2.f);

@@ -21,8 +21,8 @@ protected:
         const Camera &map = Camera::main(), &gui = sceneObject("GUICamera").get<Camera>();
         std::vector<std::pair<std::string, Rect>> covers;
         const Object& interface = driver.object("_GUI/INTERFACE HOLDER");
-        for (const char* element : {"_TopLeft/Coins", "_TopLeft/PTS", "_TopLeft/BananaHolder", "_TopLeft/ButtonBackToWorlds",
-                                    "TotalStars", "FB Login"})
+        for (const char* element : {"_TopLeft/Coins", "_TopLeft/PTS", "_TopLeft/BananaHolder",
+                                    "_TopLeft/ButtonBackToWorlds", "TotalStars", "FB Login"})
             if (const Object* found = interface.find(element); found && found->active())
                 covers.emplace_back(element, onScreen(gui, drawnBounds(*found)));
 
@@ -49,13 +49,16 @@ protected:
     /// The map of island `world` with the islands before it won, its own levels up to `open` open and those before it
     /// won, and the hero at level `standing`.
     void open(int world, int open, int standing) {
-        if (!std::exchange(booted_, true)) script("set int VecPokrenuto 1\nset text OdgledaoTutorial 3#1\nboot\nuntil scene 1");
+        if (!std::exchange(booted_, true))
+            script("set int VecPokrenuto 1\nset text OdgledaoTutorial 3#1\nboot\nuntil scene 1");
         world_ = world;
         for (int level = 1; level <= 120; ++level) {
             const int onIsland = level - world * 20;
             const bool won = level <= world * 20 || (onIsland >= 1 && onIsland < open);
-            StagesParser::allLevels.at(level - 1) =
-                fmt::format("{}#{}", level, won ? "3#100" : onIsland == open ? "0#0" : "-1#0");
+            StagesParser::allLevels.at(level - 1) = fmt::format("{}#{}", level,
+                                                                won                ? "3#100"
+                                                                : onIsland == open ? "0#0"
+                                                                                   : "-1#0");
         }
         StagesParser::RecountTotalStars();
         StagesParser::trenutniNivoNaOstrvu.at(world) = standing;
@@ -87,10 +90,14 @@ TEST_F(MapCountersTest, NothingToTapLiesUnderTheCountersAfterAWalk) {
                 step(60);
             }
             script("tap " + card);
-            const auto stopped = [&] { return driver.reach("Button_MissionCancel") || driver.reach("Button_WatchVideoNO"); };
-            while (driver.runUntil(stopped, 30) && driver.reach("Button_WatchVideoNO")) script("tap Button_WatchVideoNO");
+            const auto stopped = [&] {
+                return driver.reach("Button_MissionCancel") || driver.reach("Button_WatchVideoNO");
+            };
+            while (driver.runUntil(stopped, 30) && driver.reach("Button_WatchVideoNO"))
+                script("tap Button_WatchVideoNO");
             ASSERT_TRUE(driver.reach("Button_MissionCancel")) << "island " << world + 1 << ", " << card;
-            EXPECT_EQ(covered(), std::vector<std::string>{}) << "island " << world + 1 << ", after the walk to " << card;
+            EXPECT_EQ(covered(), std::vector<std::string>{})
+                << "island " << world + 1 << ", after the walk to " << card;
         }
     }
 }

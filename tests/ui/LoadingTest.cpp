@@ -138,9 +138,9 @@ TEST_F(LoadingTest, EveryTipShowsItsOwnPicture) {
 // What a tip names, its picture draws: a word of the tip, and a word of what its sheet draws.
 TEST_F(LoadingTest, EveryTipsPictureDrawsWhatItsWordsName) {
     const std::pair<std::string_view, std::string_view> named[] = {
-        {"spear", "spear"},   {"gorilla", "gorilla"}, {"baboon", "baboon"},    {"barrel", "barrel"},
-        {"diamond", "diamond"}, {"shield", "shield"},   {"magnet", "magnet"},    {"double coins", "double"},
-        {"banana", "banana"}, {"mushroom", "mushroom"}, {"vine", "liana"},       {"chest", "chest"},
+        {"spear", "spear"},     {"gorilla", "gorilla"},   {"baboon", "baboon"}, {"barrel", "barrel"},
+        {"diamond", "diamond"}, {"shield", "shield"},     {"magnet", "magnet"}, {"double coins", "double"},
+        {"banana", "banana"},   {"mushroom", "mushroom"}, {"vine", "liana"},    {"chest", "chest"},
     };
     const auto lower = [](std::string text) {
         std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });

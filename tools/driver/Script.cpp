@@ -30,7 +30,7 @@ std::map<std::string, std::string>& rememberedAnswers() {
 
 std::string writeRemembered(const std::map<std::string, std::string>& answers) {
     std::string text;
-    for (const auto& [name, answer] : answers) text += name + "=" + answer + "\n";
+    for (const auto& [name, answer] : answers) text.append(name).append("=").append(answer).append("\n");
     return text;
 }
 
