@@ -179,8 +179,8 @@ void ShopManager::checkLikes() {
         FacebookManager::IDstranice = store().getString("IDstranice");
     }
     // The page may have been liked on another computer, or before a log-out wiped this one.
-    if (Object* social = findObject("FacebookManager"); social && FacebookManager::isLoggedIn())
-        social->send("CheckLikes");
+    likesChecked = FacebookManager::isLoggedIn();
+    if (Object* social = findObject("FacebookManager"); social && likesChecked) social->send("CheckLikes");
 }
 
 void ShopManager::ShopCardPaused() { start(arriveLater(holderShopCard)); }
@@ -234,6 +234,8 @@ void ShopManager::onUpdate() {
     keepDialogInFront();
     // The dialog has the player's input to itself.
     if (dialogCamera->active()) return;
+    // A player who signs in here, say from a like card, may like a page already.
+    if (!likesChecked && FacebookManager::isLoggedIn()) checkLikes();
     followPurse();
     const InputState& player = capture_->state();
 
@@ -378,6 +380,7 @@ void ShopManager::hide() {
     stop("CloseShop");
     stop("CountCoins");
     shopHolder->setActive(false);
+    likesChecked = false;
     keepDialogInFront();
     shopHolder->setXY(parkingPlace);
     buttonShopBack->child(0).setLocalPosition(Vec3(0));

@@ -106,6 +106,8 @@ private:
     static inline std::vector<LikeCard> likeCards;
     /// The coins that the counter shows, or is counting up to.
     static inline int shownCoins = 0;
+    /// The social manager has been asked for this visit, with a player signed in.
+    static inline bool likesChecked = false;
     /// Shows a social dialog that the screen below opens while the overlay is up, in front of it.
     static inline Ref<Object> dialogCamera;
 };
