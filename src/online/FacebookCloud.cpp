@@ -122,19 +122,36 @@ void FacebookManager::takeRecords(const json& user, const json& levels, int aske
         nePostojiKorisnik = false;
         return levels.is_null() ? makeLevelRecord(asked) : GetFacebookFriendScores();
     }
+    if (!levels.is_null()) return remakeUser(asked);
 
-    // A first sign-in: the record holds the reward, which is paid only once the record exists.
+    // A first sign-in: the record holds the reward, which is paid once the sign-in completes.
     nePostojiKorisnik = true;
     using S = StagesParser;
     InicijalizujKorisnika(User, S::currentMoney + S::LoginReward, S::currentPoints, LanguageManager::chosenLanguage,
                           S::currentBananas, S::powerup_shields, S::powerup_magnets, S::powerup_doublecoins,
                           S::svekupovineGlava, S::svekupovineMajica, S::svekupovineLedja,
-                          [self = Ref(*this), asked, hasLevels = !levels.is_null()](bool made) {
+                          [self = Ref(*this), asked](bool made) {
                               if (!self || asked != self->serial) return;
                               if (!made) return self->signInFailed("the new player record was not made");
-                              self->firstSignInReward();
-                              hasLevels ? self->GetFacebookFriendScores() : self->makeLevelRecord(asked);
+                              self->rewardDue = true;
+                              self->makeLevelRecord(asked);
                           });
+}
+
+// The player has played before, for the level record is there, but the player record is lost or cannot be read. This
+// is no first sign-in: no reward is paid, the level record is taken as a returning player's, and a player record of
+// the device's belongings and outfit takes the place of the lost one, beside whatever could not be read.
+void FacebookManager::remakeUser(int asked) {
+    nePostojiKorisnik = false;
+    StagesParser::languageBefore = LanguageManager::chosenLanguage;
+    readUser(json::object());
+    json record = userFields();
+    record.update({{idField, User}, {"Name", UserName}});
+    Online::then(cloud().create(userClass, record), [self = Ref(*this), asked](const platform::CloudReply& made) {
+        if (!self || asked != self->serial) return;
+        if (!made.ok()) return self->signInFailed("the player record was not made again: " + made.error);
+        self->GetFacebookFriendScores();
+    });
 }
 
 void FacebookManager::makeLevelRecord(int asked) {

@@ -85,7 +85,7 @@ void FacebookManager::LoginCallback(bool success) {
     }
     ++serial;
     signingIn = true;
-    zavrsioUcitavanje = false;
+    zavrsioUcitavanje = rewardDue = false;
     Ulogovan = true;
     User = network().userId();
     store().setInt(signedInKey, 0);
@@ -112,7 +112,7 @@ void FacebookManager::showLoading() const {
 void FacebookManager::signInFailed(const std::string& why) {
     logDebug("The sign-in is undone: " + why);
     ++serial;
-    signingIn = zavrsioUcitavanje = false;
+    signingIn = zavrsioUcitavanje = rewardDue = false;
     network().logOut();
     Ulogovan = false;
     ProcitajPodatkeKorisnika();
@@ -156,6 +156,7 @@ void FacebookManager::loadingArmDone() {
 }
 
 void FacebookManager::finishSignIn() {
+    if (std::exchange(rewardDue, false)) firstSignInReward();
     store().setInt(signedInKey, 1);
     store().save();
     switch (MestoPozivanjaLogina) {

@@ -249,6 +249,7 @@ private:
     /// The player's records as the existence check found them; null for one that is missing.
     void takeRecords(const nlohmann::json& user, const nlohmann::json& levels, int asked);
     void makeLevelRecord(int asked);
+    void remakeUser(int asked);
     void firstSignInReward();
     void startLoadingArms();
     void picturesArm(std::size_t next, int serial);
@@ -269,6 +270,8 @@ private:
     bool uploading = false, pushAgain = false;
     /// The screen's part once the sign-in it started is over.
     std::function<void(bool signedIn)> signInEnded;
+    /// The first sign-in's reward, which its new player record holds, for once the sign-in completes.
+    bool rewardDue = false;
     /// The player's own level record, as the existence check read it.
     StrukturaPrijatelja ownRecord;
     bool logOutUnderWay = false;

@@ -34,17 +34,13 @@ std::string now() {
     return fmt::format("{}.{:03}Z", text, time.time_since_epoch().count() % 1000);
 }
 
-/// The records as the calls expect them: each class a list of objects. One that is no object at all is left for the
-/// calls to refuse.
+/// The records as the calls expect them: each class a list. A class that is no list is dropped; an entry of a list that
+/// is no record stays where it is, and no call finds it or writes over it. A document that is no object at all is left
+/// for the calls to refuse.
 json sound(json records) {
     if (!records.is_object()) return records;
-    for (auto&& item : records.items()) {
-        json kept = json::array();
-        if (item.value().is_array())
-            for (json& record : item.value())
-                if (record.is_object()) kept.push_back(std::move(record));
-        item.value() = std::move(kept);
-    }
+    for (auto&& item : records.items())
+        if (!item.value().is_array()) item.value() = json::array();
     return records;
 }
 
@@ -86,7 +82,7 @@ CloudCall FileCloud::update(std::string_view className, std::string_view objectI
             json records = file.load();
             if (!records.is_object() || !fields.is_object()) return void(reply.error = "The record cannot be changed");
             for (json& record : records[className]) {
-                if (record.value("objectId", json()) != objectId) continue;
+                if (!record.is_object() || record.value("objectId", json()) != objectId) continue;
                 record.update(fields);
                 record["updatedAt"] = now();
                 if (!file.keep(records)) return void(reply.error = "The cloud file cannot be written");

@@ -23,7 +23,9 @@ struct FaultPlan {
 
 class FaultyCloud : public platform::CloudObjects {
 public:
-    FaultyCloud(std::shared_ptr<FaultPlan> plan) : plan(std::move(plan)) {}
+    /// The records are in a file at `path`, or in memory.
+    explicit FaultyCloud(std::shared_ptr<FaultPlan> plan, std::string path = "")
+        : inner(std::move(path)), plan(std::move(plan)) {}
 
     platform::CloudCall find(std::string_view c, std::string_view f, std::string_view v, int limit) override {
         return spoil(plan->next(), [&] { return inner.find(c, f, v, limit); });
@@ -40,8 +42,8 @@ public:
     }
     bool busy() const override { return inner.busy() || !spoiled.empty(); }
 
-    /// The records behind the faults, in memory.
-    platform::FileCloud inner{""};
+    /// The records behind the faults.
+    platform::FileCloud inner;
 
 private:
     template <class Ask>

@@ -6,9 +6,11 @@
 #include "online/FacebookManager.h"
 #include "online/FaultyServices.h"
 #include "online/Online.h"
+#include "platform/Files.h"
 #include "progress/Progress.h"
 #include "shop/ShopManagerFull.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "ui/CheckInternetConnection.h"
 #include "ui/LanguageManager.h"
 #include "ui/Spinner.h"
@@ -26,7 +28,7 @@ class OnlineTest : public EngineTest {
 protected:
     OnlineTest() {
         auto socialOwned = std::make_unique<support::FaultySocial>(plan);
-        auto cloudOwned = std::make_unique<support::FaultyCloud>(plan);
+        auto cloudOwned = std::make_unique<support::FaultyCloud>(plan, cloudFile);
         social = socialOwned.get(), cloud = cloudOwned.get();
         Online::use(std::move(socialOwned), std::move(cloudOwned));
         mia = makeProfile("Mia");
@@ -98,6 +100,8 @@ protected:
 
     bool signedIn() const { return Social::isLoggedIn() && store().getInt("Logovan", 0) == 1; }
 
+    support::TempFolder folder;
+    const std::string cloudFile = folder / "cloud.json";
     std::shared_ptr<support::FaultPlan> plan = std::make_shared<support::FaultPlan>();
     support::FaultySocial* social = nullptr;
     support::FaultyCloud* cloud = nullptr;
@@ -291,6 +295,52 @@ TEST_F(OnlineTest, NothingIsUploadedBeforeTheMergeOfASignIn) {
         EXPECT_EQ(loggedOut, loggingOut);
         EXPECT_EQ(StagesParser::currentMoney, loggingOut ? 0 : 3000);
     }
+}
+
+TEST_F(OnlineTest, ASignInWhosePlayerRecordCannotBeReadTakesWhatIsSoundAndPaysNothing) {
+    giveMiaACloudCopy();
+    // Mia's player record is in a form the cloud cannot read, and then it is gone, beside her sound level record.
+    for (const json& users : {json::parse(R"([5, "x", null])"), json::array()}) {
+        json file = json::parse(*platform::readFile(cloudFile));
+        file[userClass] = users;
+        file[userClass].push_back(records(userClass, leo).at(0));
+        ASSERT_TRUE(platform::writeFileAtomically(cloudFile, file.dump()));
+        const int coins = StagesParser::currentMoney;
+        signIn();
+        ASSERT_TRUE(signedIn()) << users;
+        // No second reward; the cloud's levels are taken.
+        EXPECT_EQ(StagesParser::currentMoney, coins);
+        EXPECT_EQ(Progress::level(4).points, 1000);
+        // The next upload holds them too, and what could not be read is still there.
+        Progress::addCoins(1);
+        Progress::markChanged();
+        Social::pushCloudCopy();
+        settle();
+        EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::Uploaded);
+        EXPECT_EQ(own(userClass)["Coins"], coins + 1);
+        EXPECT_EQ(own(levelsClass)["LevelScore"][4], 1000);
+        const json kept = json::parse(*platform::readFile(cloudFile))[userClass];
+        for (std::size_t i = 0; i < users.size(); ++i) EXPECT_EQ(kept[i], users[i]);
+        Social::FacebookLogout();
+    }
+}
+
+TEST_F(OnlineTest, TheSignInRewardIsPaidWhenTheSignInCompletes) {
+    // The name, both finds, the player record made; then the cloud refuses the level record.
+    plan->request = 5;
+    plan->fault = Fault::Fails;
+    signIn();
+    EXPECT_FALSE(signedIn());
+    EXPECT_FALSE(own(userClass).is_null());
+    EXPECT_TRUE(own(levelsClass).is_null());
+    EXPECT_EQ(StagesParser::currentMoney, 500);
+    EXPECT_EQ(store().getString("LastLoggedUser"), "");
+    // The next sign-in completes, and the reward that the record holds comes with it, once.
+    signIn();
+    ASSERT_TRUE(signedIn());
+    EXPECT_EQ(StagesParser::currentMoney, 1500);
+    signIn();
+    EXPECT_EQ(StagesParser::currentMoney, 1500);
 }
 
 TEST_F(OnlineTest, AProgressResetPublishesZeroAndReloadsTheFriends) {
