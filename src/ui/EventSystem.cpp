@@ -39,11 +39,11 @@ void EventSystem::onStart() {
     if (!firstSelected.empty()) firstSelected_ = object().findBelow(firstSelected);
 }
 
-void EventSystem::SetSelectedGameObject(Object* selected) {
-    if (selected == selected_.get()) return;
-    ExecuteEvents::execute<SelectionHandler>(selected_.get(), [](SelectionHandler& handler) { handler.onDeselect(); });
-    selected_ = selected;
-    ExecuteEvents::execute<SelectionHandler>(selected, [](SelectionHandler& handler) { handler.onSelect(); });
+void EventSystem::select(Object* element) {
+    if (element == selected_.get()) return;
+    Handlers::send<SelectionHandler>(selected_.get(), [](SelectionHandler& handler) { handler.onDeselect(); });
+    selected_ = element;
+    Handlers::send<SelectionHandler>(element, [](SelectionHandler& handler) { handler.onSelect(); });
 }
 
 Object* EventSystem::raycast(Vec2 screenPoint) const {
@@ -53,24 +53,24 @@ Object* EventSystem::raycast(Vec2 screenPoint) const {
 
 void EventSystem::onUpdate() {
     const auto modules = object().getAll<InputModule>();
-    for (InputModule* module : modules) module->UpdateModule();
+    for (InputModule* module : modules) module->update();
     InputModule* chosen = nullptr;
     for (InputModule* module : modules)
-        if (module->IsModuleSupported() && module->ShouldActivateModule()) {
+        if (module->supported() && module->wantsActive()) {
             chosen = module;
             break;
         }
     if (chosen != active_.get()) {
-        if (active_) active_->DeactivateModule();
+        if (active_) active_->deactivate();
         active_ = chosen;
-        if (chosen) chosen->ActivateModule();
+        if (chosen) chosen->activate();
     }
-    if (chosen) chosen->Process();
+    if (chosen) chosen->process();
 }
 
-void InputModule::clearSelection() { eventSystem().SetSelectedGameObject(nullptr); }
+void InputModule::clearSelection() { eventSystem().select(nullptr); }
 
-void InputModule::press(PointerEventData& event) {
+void InputModule::press(PointerEvent& event) {
     Object* hit = event.current.get();
     event.eligibleForClick = true;
     event.delta = Vec2(0);
@@ -78,11 +78,11 @@ void InputModule::press(PointerEventData& event) {
     event.useDragThreshold = true;
     event.pressPosition = event.position;
     event.pressHit = event.current;
-    if (ExecuteEvents::handlerOf<SelectionHandler>(hit) != eventSystem().currentSelectedGameObject()) clearSelection();
+    if (Handlers::handlerOf<SelectionHandler>(hit) != eventSystem().selected()) clearSelection();
 
-    Object* receiver = ExecuteEvents::executeHierarchy<PointerDownHandler>(
-        hit, [&](PointerDownHandler& h) { h.onPointerDown(event); });
-    if (!receiver) receiver = ExecuteEvents::handlerOf<PointerClickHandler>(hit);
+    Object* receiver =
+        Handlers::sendUp<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.onPointerDown(event); });
+    if (!receiver) receiver = Handlers::handlerOf<PointerClickHandler>(hit);
 
     const float now = Time::real();
     if (receiver && receiver == event.lastPress.get() && now - event.clickTime < EventSystem::doubleClickSeconds)
@@ -93,50 +93,47 @@ void InputModule::press(PointerEventData& event) {
     event.pointerPress = receiver;
     event.lastPress = receiver;
     event.rawPointerPress = hit;
-    event.pointerDrag = ExecuteEvents::handlerOf<DragHandler>(hit);
-    ExecuteEvents::execute<DragHandler>(event.pointerDrag.get(),
-                                        [&](DragHandler& h) { h.onInitializePotentialDrag(event); });
+    event.pointerDrag = Handlers::handlerOf<DragHandler>(hit);
+    Handlers::send<DragHandler>(event.pointerDrag.get(), [&](DragHandler& h) { h.onInitializePotentialDrag(event); });
 }
 
-void InputModule::release(PointerEventData& event, bool touch) {
+void InputModule::release(PointerEvent& event, bool touch) {
     Object* over = event.current.get();
-    ExecuteEvents::execute<PointerUpHandler>(event.pointerPress.get(),
-                                             [&](PointerUpHandler& h) { h.onPointerUp(event); });
-    Object* clickHandler = ExecuteEvents::handlerOf<PointerClickHandler>(over);
+    Handlers::send<PointerUpHandler>(event.pointerPress.get(), [&](PointerUpHandler& h) { h.onPointerUp(event); });
+    Object* clickHandler = Handlers::handlerOf<PointerClickHandler>(over);
     if (event.pointerPress && clickHandler == event.pointerPress.get() && event.eligibleForClick)
-        ExecuteEvents::execute<PointerClickHandler>(clickHandler,
-                                                    [&](PointerClickHandler& h) { h.onPointerClick(event); });
+        Handlers::send<PointerClickHandler>(clickHandler, [&](PointerClickHandler& h) { h.onPointerClick(event); });
     else if (event.pointerDrag && event.dragging)
-        ExecuteEvents::executeHierarchy<DropHandler>(over, [&](DropHandler& h) { h.onDrop(event); });
+        Handlers::sendUp<DropHandler>(over, [&](DropHandler& h) { h.onDrop(event); });
 
     event.eligibleForClick = false;
     event.pointerPress = {};
     event.rawPointerPress = {};
     if (event.pointerDrag && event.dragging)
-        ExecuteEvents::execute<DragHandler>(event.pointerDrag.get(), [&](DragHandler& h) { h.onEndDrag(event); });
+        Handlers::send<DragHandler>(event.pointerDrag.get(), [&](DragHandler& h) { h.onEndDrag(event); });
     event.dragging = false;
     event.pointerDrag = {};
 
     if (touch) {
-        ExecuteEvents::executeHierarchy<PointerExitHandler>(event.pointerEnter.get(),
-                                                            [&](PointerExitHandler& h) { h.onPointerExit(event); });
+        Handlers::sendUp<PointerExitHandler>(event.pointerEnter.get(),
+                                             [&](PointerExitHandler& h) { h.onPointerExit(event); });
         event.pointerEnter = {};
     } else if (over != event.pointerEnter.get()) {
-        handlePointerExitAndEnter(event, over);
+        moveEnter(event, over);
     }
 }
 
-void InputModule::handlePointerExitAndEnter(PointerEventData& event, Object* entered) {
+void InputModule::moveEnter(PointerEvent& event, Object* entered) {
     if (entered == event.pointerEnter.get()) return;
-    ExecuteEvents::execute<PointerExitHandler>(event.pointerEnter.get(),
-                                               [&](PointerExitHandler& h) { h.onPointerExit(event); });
+    Handlers::send<PointerExitHandler>(event.pointerEnter.get(),
+                                       [&](PointerExitHandler& h) { h.onPointerExit(event); });
     event.pointerEnter = entered;
-    ExecuteEvents::execute<PointerEnterHandler>(entered, [&](PointerEnterHandler& h) { h.onPointerEnter(event); });
+    Handlers::send<PointerEnterHandler>(entered, [&](PointerEnterHandler& h) { h.onPointerEnter(event); });
 }
 
-void InputModule::processMove(PointerEventData& event) { handlePointerExitAndEnter(event, event.current.get()); }
+void InputModule::processMove(PointerEvent& event) { moveEnter(event, event.current.get()); }
 
-void InputModule::processDrag(PointerEventData& event) {
+void InputModule::processDrag(PointerEvent& event) {
     // An element may take drags without taking the press.
     if (!event.pointerDrag) return;
     const float moved = glm::length(event.position - event.pressPosition);
@@ -144,18 +141,16 @@ void InputModule::processDrag(PointerEventData& event) {
         event.dragging = true;
         event.eligibleForClick = false;
     }
-    if (event.dragging)
-        ExecuteEvents::execute<DragHandler>(event.pointerDrag.get(), [&](DragHandler& h) { h.onDrag(event); });
+    if (event.dragging) Handlers::send<DragHandler>(event.pointerDrag.get(), [&](DragHandler& h) { h.onDrag(event); });
 }
 
-bool InputModule::sendUpdateEventToSelectedObject() {
+bool InputModule::updateSelected() {
     bool used = false;
-    ExecuteEvents::execute<SelectionHandler>(eventSystem().currentSelectedGameObject(),
-                                             [&](SelectionHandler& h) { h.onUpdateSelected(used); });
+    Handlers::send<SelectionHandler>(eventSystem().selected(), [&](SelectionHandler& h) { h.onUpdateSelected(used); });
     return used;
 }
 
-bool InputModule::sendMoveEventToSelectedObject(Vec2 move, float time) {
+bool InputModule::moveSelection(Vec2 move, float time) {
     if (std::abs(move.x) < 1e-5f && std::abs(move.y) < 1e-5f) {
         consecutiveMoves = 0;
         return false;
@@ -165,30 +160,29 @@ bool InputModule::sendMoveEventToSelectedObject(Vec2 move, float time) {
     const float wait = similar && consecutiveMoves == 1 ? repeatDelay : 1 / inputActionsPerSecond;
     if (time <= prevActionTime + wait) return false;
 
-    AxisEventData axis{directionOf(move)};
+    AxisEvent axis{directionOf(move)};
     if (axis.moveDir == MoveDirection::None) {
         consecutiveMoves = 0;
         return false;
     }
-    ExecuteEvents::execute<MoveHandler>(eventSystem().currentSelectedGameObject(),
-                                        [&](MoveHandler& h) { h.onMove(axis); });
+    Handlers::send<MoveHandler>(eventSystem().selected(), [&](MoveHandler& h) { h.onMove(axis); });
     consecutiveMoves = similar ? consecutiveMoves + 1 : 1;
     prevActionTime = time;
     lastMoveVector = move;
     return axis.used;
 }
 
-bool InputModule::sendSubmitEventToSelectedObject(bool submit, bool cancel) {
-    Object* selected = eventSystem().currentSelectedGameObject();
+bool InputModule::submitToSelected(bool submit, bool cancel) {
+    Object* selected = eventSystem().selected();
     if (!selected) return false;
-    if (submit) ExecuteEvents::execute<SubmitHandler>(selected, [](SubmitHandler& h) { h.onSubmit(); });
-    if (cancel) ExecuteEvents::execute<CancelHandler>(selected, [](CancelHandler& h) { h.onCancel(); });
+    if (submit) Handlers::send<SubmitHandler>(selected, [](SubmitHandler& h) { h.onSubmit(); });
+    if (cancel) Handlers::send<CancelHandler>(selected, [](CancelHandler& h) { h.onCancel(); });
     return submit || cancel;
 }
 
-void PointerInputModule::Process() {
+void PointerInputModule::process() {
     if (!hasFocus()) return;
-    const bool usedBySelection = sendUpdateEventToSelectedObject();
+    const bool usedBySelection = updateSelected();
     const InputState& player = input();
     pointer_.delta = player.pointer - pointer_.position;
     pointer_.position = player.pointer;
@@ -200,7 +194,6 @@ void PointerInputModule::Process() {
     if (eventSystem().sendNavigationEvents && !usedBySelection) {
         const Vec2 move{static_cast<float>(player.keyDown(Key::Right)) - static_cast<float>(player.keyDown(Key::Left)),
                         static_cast<float>(player.keyDown(Key::Up)) - static_cast<float>(player.keyDown(Key::Down))};
-        if (!sendMoveEventToSelectedObject(move, Time::real()))
-            sendSubmitEventToSelectedObject(player.keyDown(Key::Enter), false);
+        if (!moveSelection(move, Time::real())) submitToSelected(player.keyDown(Key::Enter), false);
     }
 }

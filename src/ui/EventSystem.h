@@ -10,7 +10,7 @@
 class InputModule;
 
 /// What an interface element hears of a pointer: the mouse, a finger, or a cursor moved by the keys.
-struct PointerEventData {
+struct PointerEvent {
     Vec2 position{0}, delta{0}, pressPosition{0}, scrollDelta{0};
     /// The mouse's button, or left for a finger and the cursor.
     MouseButton button = MouseButton::Left;
@@ -26,7 +26,7 @@ struct PointerEventData {
 
 enum class MoveDirection { Left, Up, Right, Down, None };
 
-struct AxisEventData {
+struct AxisEvent {
     MoveDirection moveDir = MoveDirection::None;
     bool used = false;
 };
@@ -34,37 +34,37 @@ struct AxisEventData {
 // What interface elements may answer. A component takes a part by deriving from its handler.
 struct PointerDownHandler {
     virtual ~PointerDownHandler() = default;
-    virtual void onPointerDown(PointerEventData& event) = 0;
+    virtual void onPointerDown(PointerEvent& event) = 0;
 };
 struct PointerUpHandler {
     virtual ~PointerUpHandler() = default;
-    virtual void onPointerUp(PointerEventData& event) = 0;
+    virtual void onPointerUp(PointerEvent& event) = 0;
 };
 struct PointerClickHandler {
     virtual ~PointerClickHandler() = default;
-    virtual void onPointerClick(const PointerEventData& event) = 0;
+    virtual void onPointerClick(const PointerEvent& event) = 0;
 };
 struct PointerEnterHandler {
     virtual ~PointerEnterHandler() = default;
-    virtual void onPointerEnter(PointerEventData& event) = 0;
+    virtual void onPointerEnter(PointerEvent& event) = 0;
 };
 struct PointerExitHandler {
     virtual ~PointerExitHandler() = default;
-    virtual void onPointerExit(PointerEventData& event) = 0;
+    virtual void onPointerExit(PointerEvent& event) = 0;
 };
 struct DragHandler {
     virtual ~DragHandler() = default;
-    virtual void onInitializePotentialDrag(PointerEventData&) {}
-    virtual void onDrag(PointerEventData&) {}
-    virtual void onEndDrag(PointerEventData&) {}
+    virtual void onInitializePotentialDrag(PointerEvent&) {}
+    virtual void onDrag(PointerEvent&) {}
+    virtual void onEndDrag(PointerEvent&) {}
 };
 struct DropHandler {
     virtual ~DropHandler() = default;
-    virtual void onDrop(PointerEventData& event) = 0;
+    virtual void onDrop(PointerEvent& event) = 0;
 };
 struct ScrollHandler {
     virtual ~ScrollHandler() = default;
-    virtual void onScroll(PointerEventData& event) = 0;
+    virtual void onScroll(PointerEvent& event) = 0;
 };
 struct SelectionHandler {
     virtual ~SelectionHandler() = default;
@@ -74,7 +74,7 @@ struct SelectionHandler {
 };
 struct MoveHandler {
     virtual ~MoveHandler() = default;
-    virtual void onMove(AxisEventData& event) = 0;
+    virtual void onMove(AxisEvent& event) = 0;
 };
 struct SubmitHandler {
     virtual ~SubmitHandler() = default;
@@ -86,10 +86,10 @@ struct CancelHandler {
 };
 
 /// Delivers interface events to the handlers of an object, or of the nearest ancestor that has one.
-namespace ExecuteEvents {
+namespace Handlers {
 
 template <class Handler>
-bool execute(Object* target, const std::function<void(Handler&)>& call) {
+bool send(Object* target, const std::function<void(Handler&)>& call) {
     if (!target || !target->active()) return false;
     const auto handlers = target->getAll<Handler>();
     for (Handler* handler : handlers) call(*handler);
@@ -98,9 +98,9 @@ bool execute(Object* target, const std::function<void(Handler&)>& call) {
 
 /// The object that took it, or none.
 template <class Handler>
-Object* executeHierarchy(Object* target, const std::function<void(Handler&)>& call) {
+Object* sendUp(Object* target, const std::function<void(Handler&)>& call) {
     for (Object* at = target; at; at = at->parent())
-        if (execute<Handler>(at, call)) return at;
+        if (send<Handler>(at, call)) return at;
     return nullptr;
 }
 
@@ -112,14 +112,14 @@ Object* handlerOf(Object* target) {
     return nullptr;
 }
 
-}  // namespace ExecuteEvents
+}  // namespace Handlers
 
 /// A button of the interface: its listeners run, in order, on every click.
 class Button : public Component, public PointerClickHandler, public SubmitHandler {
 public:
     void addListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     void removeAllListeners() { listeners_.clear(); }
-    void onPointerClick(const PointerEventData&) override { press(); }
+    void onPointerClick(const PointerEvent&) override { press(); }
     void onSubmit() override { press(); }
 
 private:
@@ -137,9 +137,9 @@ public:
 
     static constexpr float doubleClickSeconds = 0.3f;
 
-    Object* currentSelectedGameObject() const { return selected_.get(); }
-    Object* firstSelectedGameObject() const { return firstSelected_.get(); }
-    void SetSelectedGameObject(Object* selected);
+    Object* selected() const { return selected_.get(); }
+    Object* firstSelection() const { return firstSelected_.get(); }
+    void select(Object* element);
     /// The element under a screen point, from the topmost camera down; none when there is nothing.
     Object* raycast(Vec2 screenPoint) const;
 
@@ -164,13 +164,13 @@ private:
 class InputModule : public Component {
 public:
     /// Every frame while it is the active one.
-    virtual void Process() = 0;
+    virtual void process() = 0;
     /// Every frame, active or not.
-    virtual void UpdateModule() {}
-    virtual bool ShouldActivateModule() const { return enabled() && live(); }
-    virtual bool IsModuleSupported() const { return true; }
-    virtual void ActivateModule() {}
-    virtual void DeactivateModule() {}
+    virtual void update() {}
+    virtual bool wantsActive() const { return enabled() && live(); }
+    virtual bool supported() const { return true; }
+    virtual void activate() {}
+    virtual void deactivate() {}
 
 protected:
     EventSystem& eventSystem() const { return get<EventSystem>(); }
@@ -178,19 +178,19 @@ protected:
 
     // The pointer's part, for modules that have a pointer.
     /// A press: the click and drag bookkeeping, pointer-down up the hierarchy, and click counting.
-    void press(PointerEventData& event);
+    void press(PointerEvent& event);
     /// A release: pointer-up, a click or a drop, the end of a drag, and enter and exit as for a mouse.
-    void release(PointerEventData& event, bool touch = false);
+    void release(PointerEvent& event, bool touch = false);
     /// Enter and exit events as the object under the pointer changes.
-    void processMove(PointerEventData& event);
-    void processDrag(PointerEventData& event);
+    void processMove(PointerEvent& event);
+    void processDrag(PointerEvent& event);
     /// Sends enter and exit between the old enter target and `entered`.
-    void handlePointerExitAndEnter(PointerEventData& event, Object* entered);
+    void moveEnter(PointerEvent& event, Object* entered);
     void clearSelection();
     /// Moves, submits and cancels on the selected element, from the arrow keys, Enter and Back.
-    bool sendMoveEventToSelectedObject(Vec2 move, float time);
-    bool sendSubmitEventToSelectedObject(bool submit, bool cancel);
-    bool sendUpdateEventToSelectedObject();
+    bool moveSelection(Vec2 move, float time);
+    bool submitToSelected(bool submit, bool cancel);
+    bool updateSelected();
 
     int consecutiveMoves = 0;
     Vec2 lastMoveVector{0};
@@ -202,8 +202,8 @@ protected:
 /// selected element.
 class PointerInputModule : public InputModule {
 public:
-    void Process() override;
+    void process() override;
 
 protected:
-    PointerEventData pointer_;
+    PointerEvent pointer_;
 };

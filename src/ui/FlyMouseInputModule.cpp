@@ -70,17 +70,16 @@ bool FlyMouseInputModule::buttonUp(const std::string& name) const {
 // The keys give whole values already, so the value of the frame in which one goes down is its own sign.
 Vec2 FlyMouseInputModule::rawMoveVector() const { return {axis(m_HorizontalAxis), axis(m_VerticalAxis)}; }
 
-void FlyMouseInputModule::ActivateModule() {
+void FlyMouseInputModule::activate() {
     if (!hasFocus()) return;
     lastMoustPosition = currentMousePosition = input().mouse;
     EventSystem& events = eventSystem();
-    events.SetSelectedGameObject(events.currentSelectedGameObject() ? events.currentSelectedGameObject()
-                                                                    : events.firstSelectedGameObject());
+    events.select(events.selected() ? events.selected() : events.firstSelection());
 }
 
-void FlyMouseInputModule::DeactivateModule() { clearSelection(); }
+void FlyMouseInputModule::deactivate() { clearSelection(); }
 
-void FlyMouseInputModule::UpdateModule() {
+void FlyMouseInputModule::update() {
     if (hasFocus()) {
         lastMoustPosition = currentMousePosition;
         currentMousePosition = input().mouse;
@@ -91,9 +90,9 @@ void FlyMouseInputModule::UpdateModule() {
     currentInputPointerEvent = nullptr;
 }
 
-void FlyMouseInputModule::Process() {
+void FlyMouseInputModule::process() {
     if (!hasFocus()) return;
-    const bool usedBySelection = sendUpdateEventToSelectedObject();
+    const bool usedBySelection = updateSelected();
     if (!processTouches()) {
         if (mouseType == MouseType::FlyMouse)
             processFlyMouse();
@@ -101,8 +100,8 @@ void FlyMouseInputModule::Process() {
             processMouse();
     }
     if (!eventSystem().sendNavigationEvents || usedBySelection) return;
-    if (!sendMoveEventToSelectedObject(rawMoveVector(), Time::real()))
-        sendSubmitEventToSelectedObject(buttonDown(m_SubmitButton), buttonDown(m_CancelButton));
+    if (!moveSelection(rawMoveVector(), Time::real()))
+        submitToSelected(buttonDown(m_SubmitButton), buttonDown(m_CancelButton));
 }
 
 bool FlyMouseInputModule::processTouches() {
@@ -111,12 +110,12 @@ bool FlyMouseInputModule::processTouches() {
         // The mouse has its own part, and the wheel's two made-up fingers are no one's.
         if (touch.id <= 0) continue;
         any = true;
-        PointerEventData& event = touchEvents[touch.id];
+        PointerEvent& event = touchEvents[touch.id];
         event.position = touch.position;
         event.delta = touch.delta;
         event.current = eventSystem().raycast(touch.position);
         if (touch.phase == Touch::Phase::Began) {
-            handlePointerExitAndEnter(event, event.current.get());
+            moveEnter(event, event.current.get());
             press(event);
             currentInputPointerEvent = &event;
         }
@@ -138,7 +137,7 @@ void FlyMouseInputModule::processFlyMouse() {
     const Vec2 move = rawMoveVector() * flyFact;
     cursor->UpdateMousePosition(move.x, move.y);
 
-    PointerEventData& event = flyMouseEventData;
+    PointerEvent& event = flyMouseEventData;
     event.used = false;
     event.position = cursor->GetMousePosition();
     event.delta = event.scrollDelta = Vec2(0);
@@ -156,29 +155,29 @@ void FlyMouseInputModule::processFlyMouse() {
 void FlyMouseInputModule::processMouse() {
     Object* hit = eventSystem().raycast(currentMousePosition);
     for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
-        PointerEventData& event = mouseEventData.at(static_cast<std::size_t>(button));
+        PointerEvent& event = mouseEventData.at(static_cast<std::size_t>(button));
         event.button = button;
         event.position = currentMousePosition;
         event.delta = currentMousePosition - lastMoustPosition;
         event.scrollDelta = Vec2(0);
         event.current = hit;
     }
-    PointerEventData& left = mouseEventData[0];
+    PointerEvent& left = mouseEventData[0];
     currentFocusedObject = left.current;
     processMouseButton(left);
     processMove(left);
     processDrag(left);
-    for (PointerEventData& other : std::span(mouseEventData).subspan(1)) {
+    for (PointerEvent& other : std::span(mouseEventData).subspan(1)) {
         processMouseButton(other);
         processDrag(other);
     }
     if (input().wheel != 0) {
         left.scrollDelta = {0, input().wheel};
-        ExecuteEvents::executeHierarchy<ScrollHandler>(left.current.get(), [&](ScrollHandler& h) { h.onScroll(left); });
+        Handlers::sendUp<ScrollHandler>(left.current.get(), [&](ScrollHandler& h) { h.onScroll(left); });
     }
 }
 
-void FlyMouseInputModule::processMouseButton(PointerEventData& event) {
+void FlyMouseInputModule::processMouseButton(PointerEvent& event) {
     if (input().mouseDown(event.button)) {
         press(event);
         currentInputPointerEvent = &event;

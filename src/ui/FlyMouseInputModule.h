@@ -42,15 +42,15 @@ public:
 
     static void describe(Type<FlyMouseInputModule>& type);
 
-    void Process() override;
-    void UpdateModule() override;
-    void ActivateModule() override;
-    void DeactivateModule() override;
+    void process() override;
+    void update() override;
+    void activate() override;
+    void deactivate() override;
 
     /// The object under the real mouse, in the standard mode.
     Object* focusedObject() const { return currentFocusedObject.get(); }
     /// The base's move handling; nothing calls it.
-    void ProcessFlyMove(PointerEventData& event) { processMove(event); }
+    void ProcessFlyMove(PointerEvent& event) { processMove(event); }
 
     float flyFact = 1;
     MouseType mouseType = MouseType::FlyMouse;
@@ -67,13 +67,13 @@ private:
     void processFlyMouse();
     void processMouse();
     /// A press or release of one of the mouse's buttons in this frame.
-    void processMouseButton(PointerEventData& event);
+    void processMouseButton(PointerEvent& event);
 
     Vec2 lastMoustPosition{0}, currentMousePosition{0};
-    PointerEventData* currentInputPointerEvent = nullptr;
+    PointerEvent* currentInputPointerEvent = nullptr;
     Ref<Object> currentFocusedObject;
-    PointerEventData flyMouseEventData;
+    PointerEvent flyMouseEventData;
     /// The left, right and middle buttons.
-    std::array<PointerEventData, 3> mouseEventData;
-    std::map<int, PointerEventData> touchEvents;
+    std::array<PointerEvent, 3> mouseEventData;
+    std::map<int, PointerEvent> touchEvents;
 };

@@ -16,18 +16,18 @@ class Recorder : public Component,
                  public DragHandler,
                  public SelectionHandler {
 public:
-    void onMove(AxisEventData& event) override { moves.push_back({Time::real(), event.moveDir}); }
-    void onPointerDown(PointerEventData& event) override { note("down", event); }
-    void onPointerUp(PointerEventData& event) override { note("up", event); }
-    void onPointerClick(const PointerEventData& event) override {
+    void onMove(AxisEvent& event) override { moves.push_back({Time::real(), event.moveDir}); }
+    void onPointerDown(PointerEvent& event) override { note("down", event); }
+    void onPointerUp(PointerEvent& event) override { note("up", event); }
+    void onPointerClick(const PointerEvent& event) override {
         clicks.push_back(event.clickCount);
         note("click", event);
     }
-    void onInitializePotentialDrag(PointerEventData& event) override { note("may drag", event); }
-    void onDrag(PointerEventData& event) override {
+    void onInitializePotentialDrag(PointerEvent& event) override { note("may drag", event); }
+    void onDrag(PointerEvent& event) override {
         if (doings.empty() || !doings.back().starts_with("drag")) note("drag", event);
     }
-    void onEndDrag(PointerEventData& event) override { note("end drag", event); }
+    void onEndDrag(PointerEvent& event) override { note("end drag", event); }
 
     std::vector<std::pair<float, MoveDirection>> moves;
     std::vector<int> clicks;
@@ -35,7 +35,7 @@ public:
     std::vector<std::string> doings;
 
 private:
-    void note(const char* what, const PointerEventData& event) {
+    void note(const char* what, const PointerEvent& event) {
         constexpr const char* buttonNames[] = {"left", "right", "middle"};
         doings.push_back(fmt::format("{} {}", what, buttonNames[static_cast<int>(event.button)]));
     }
@@ -44,12 +44,12 @@ private:
 /// An element that answers drags and nothing else, as a slider's handle does.
 class DragOnly : public Component, public DragHandler {
 public:
-    void onInitializePotentialDrag(PointerEventData&) override { doings.emplace_back("may drag"); }
-    void onDrag(PointerEventData& event) override {
+    void onInitializePotentialDrag(PointerEvent&) override { doings.emplace_back("may drag"); }
+    void onDrag(PointerEvent& event) override {
         if (doings.back() != "drag") doings.emplace_back("drag");
         moved = event.position - event.pressPosition;
     }
-    void onEndDrag(PointerEventData&) override { doings.emplace_back("end drag"); }
+    void onEndDrag(PointerEvent&) override { doings.emplace_back("end drag"); }
 
     std::vector<std::string> doings;
     Vec2 moved{0};

@@ -102,7 +102,7 @@ void ButtonOnInvokeEvent::describe(Type<ButtonOnInvokeEvent>& type) {
     type.field("EventName", &ButtonOnInvokeEvent::EventName).field("rewardType", &ButtonOnInvokeEvent::rewardType);
 }
 
-void ButtonOnInvokeEvent::onPointerClick(const PointerEventData&) {
+void ButtonOnInvokeEvent::onPointerClick(const PointerEvent&) {
     EventManager::FireEvent(EventName, {.target = object(), .IntArg = rewardType});
 }
 

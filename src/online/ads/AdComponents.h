@@ -72,7 +72,7 @@ class ButtonOnInvokeEvent : public Component, public PointerClickHandler {
 public:
     static void describe(Type<ButtonOnInvokeEvent>& type);
 
-    void onPointerClick(const PointerEventData& event) override;
+    void onPointerClick(const PointerEvent& event) override;
 
     std::string EventName;
     int rewardType = -1;
