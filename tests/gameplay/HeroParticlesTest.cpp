@@ -48,3 +48,25 @@ TEST_F(HeroParticles, EachEffectComesWithItsMove) {
     driver.run(2);
     EXPECT_EQ(emitter("HitSparks").particleCount(), 0) << "once, though he tumbles on";
 }
+
+// Sliding down a wall on his right, and then down one on his left, he throws sparks from the hand on the wall, away
+// from it and in front of himself.
+TEST_F(HeroParticles, WallSparksFlyAwayFromEitherWall) {
+    begin(flat, wall(30, 24) + R"(<use prefab="run/BounceWall" at="19 6" height="30"/>)");
+    const auto& sparks = hero->get<ParticleSystem>("PrinceGorilla/WallSparks");
+    const auto expectSparksAway = [&](float fromWall, std::string_view side) {
+        SCOPED_TRACE(side);
+        step(15);
+        ASSERT_EQ(hero->state, State::saZidaNaZid);
+        ASSERT_GT(sparks.particleCount(), 3);
+        const float hand = sparks.object().position().x, flown = sparks.bounds().centre().x - hand;
+        EXPECT_GT(flown * fromWall, 0.3f) << "the sparks' middle is " << flown << " from the hand";
+        EXPECT_LT(sparks.object().position().z, hero->object().position().z);
+    };
+
+    ASSERT_TRUE(reaches(State::saZidaNaZid));
+    expectSparksAway(-1, "right-hand wall");
+    hold(2);
+    ASSERT_TRUE(driver.runUntil([&] { return hero->state == State::saZidaNaZid && hero->inAir == false; }, 3));
+    expectSparksAway(1, "left-hand wall");
+}

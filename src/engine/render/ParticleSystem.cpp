@@ -89,7 +89,10 @@ Mat4 ParticleSystem::flatPose() const {
     const Mat4& matrix = object().worldMatrix();
     const Vec3 scale = object().worldScale();
     const Vec2 up = matrix[1];
-    const Vec2 right = -perpendicular(up) * (scale.y == 0 ? 1 : scale.x / scale.y);
+    // A mirrored pose mirrors the particles, whichever axis its scale turns over: a model that changes sides by
+    // turning over its depth axis takes their headings to the other side with him.
+    const float mirror = glm::determinant(glm::mat3(matrix)) < 0 ? -1 : 1;
+    const Vec2 right = -perpendicular(up) * mirror * (scale.y == 0 ? 1 : std::abs(scale.x / scale.y));
     return {{right, 0, 0}, {up, 0, 0}, {0, 0, 1, 0}, matrix[3]};
 }
 

@@ -49,7 +49,8 @@ private:
 
     void begin();
     void advance(float seconds);
-    /// The object's pose in the picture's plane: a model that turns to one side does not flatten its particles.
+    /// The object's pose in the picture's plane: a model that turns to one side does not flatten its particles, and one
+    /// that is mirrored mirrors them.
     Mat4 flatPose() const;
     Mat4 particlesToWorld() const { return space_ == Space::Local ? flatPose() : Mat4(1); }
 
