@@ -189,11 +189,14 @@ void Runtime::passOnNotices() {
 void Runtime::quit() {
     world.tellQuit();
     tellServices(&Service::onQuit);
-    // Services go on too, since one answer may lead to the next request.
+    // One grace for all that is still out. Services go on too, since one answer may lead to the next request.
+    const auto waiting = [&] {
+        return http.busy() || std::ranges::any_of(services_, [](const auto& made) { return made.second->waiting(); });
+    };
     const auto deadline = std::chrono::steady_clock::now() + requestGraceAtQuit;
     do {
         http.poll(requestPollMilliseconds);
         tellServices(&Service::onFrame);
-    } while (http.busy() && std::chrono::steady_clock::now() < deadline);
+    } while (waiting() && std::chrono::steady_clock::now() < deadline);
     store.flush();
 }

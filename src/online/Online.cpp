@@ -1,6 +1,5 @@
 #include "online/Online.h"
 
-#include <chrono>
 #include <filesystem>
 
 #include "engine/Engine.h"
@@ -8,9 +7,6 @@
 #include "platform/Json.h"
 
 namespace {
-
-constexpr auto graceAtQuit = std::chrono::seconds(2);
-constexpr int pollMilliseconds = 5;
 
 struct Watch {
     std::function<bool()> done;
@@ -82,16 +78,16 @@ bool Online::isPicture(const platform::SocialAnswer& answer) {
 
 bool Online::busy() { return !service<Online>().state->watches.empty(); }
 
-void Online::onFrame() { answer(true); }
+void Online::onFrame() { answer(); }
 
-void Online::answer(bool withDeadlines) {
+void Online::answer() {
     state->social->poll();
     state->cloud->poll();
     // A continuation may ask again; its request waits for the next round.
     std::vector<Watch> due;
     std::erase_if(state->watches, [&](Watch& watch) {
         const bool done = watch.done();
-        if (!done && !(withDeadlines && Time::real() > watch.deadline)) return false;
+        if (!done && Time::real() <= watch.deadline) return false;
         due.push_back(std::move(watch));
         return true;
     });
@@ -105,10 +101,4 @@ void Online::answer(bool withDeadlines) {
     }
 }
 
-void Online::onQuit() {
-    const auto deadline = std::chrono::steady_clock::now() + graceAtQuit;
-    while (!state->watches.empty() && std::chrono::steady_clock::now() < deadline) {
-        http().poll(pollMilliseconds);
-        answer(false);
-    }
-}
+bool Online::waiting() const { return !state->watches.empty(); }

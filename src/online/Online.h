@@ -10,7 +10,7 @@
 
 /// The social network and the cloud store of this run, as the settings file chooses them. Each answer is handed to its
 /// continuation on the game thread, from the frame's start; a request that has no answer in time fails. Quitting gives
-/// requests in flight up to 2 s.
+/// requests in flight, and those that their answers lead to, up to 2 s in all.
 class Online : public Service {
 public:
     static constexpr float answerSeconds = 20;
@@ -34,9 +34,9 @@ public:
 
 private:
     void onFrame() override;
-    void onQuit() override;
-    /// Runs the continuations whose answers are in, or late when `withDeadlines`.
-    void answer(bool withDeadlines);
+    bool waiting() const override;
+    /// Runs the continuations whose answers are in, or late.
+    void answer();
 
     struct State;
     std::unique_ptr<State> state;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "progress/Progress.h"
 #include "shop/ShopManagerFull.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 #include "ui/CheckInternetConnection.h"
 #include "ui/LanguageManager.h"
@@ -254,6 +256,20 @@ TEST_F(OnlineTest, QuittingFromTheMenuStillUploadsTheLastChange) {
     driver.game().quit();
     EXPECT_EQ(own(userClass)["Coins"], 3005);
     EXPECT_EQ(StagesParser::ServerUpdate, StagesParser::Uploaded);
+}
+
+TEST_F(OnlineTest, AQuitGivesWhatIsStillOutOneGraceOfTwoSeconds) {
+    // A server that takes the request and never answers: the online services and the engine each waited the grace.
+    const support::LoopbackServer hung([](const auto&) { return support::LoopbackServer::Response{.never = true}; });
+    Online::use(nullptr, std::make_unique<platform::ParseCloud>(platform::ParseSettings{.url = hung.url("/parse")},
+                                                                driver.game().http));
+    bool answered = false;
+    Online::then(Online::cloud().find(userClass, idField, mia, 1), [&](const auto&) { answered = true; });
+    const auto quitting = std::chrono::steady_clock::now();
+    driver.game().quit();
+    // An upper bound on the wait, which is a timeout's, not a figure of speed.
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::milliseconds(3000));
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(OnlineTest, TheReturnToTheGameDoesNotDropASignInThatIsLoading) {

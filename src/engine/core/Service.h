@@ -14,6 +14,9 @@ public:
     virtual void onSceneLoaded() {}
     /// After the components have been told that the game quits.
     virtual void onQuit() {}
+    /// Whether it still waits for something from outside, such as an answer, that the quit gives a little time to come.
+    /// The quit goes on calling `onFrame` meanwhile.
+    virtual bool waiting() const { return false; }
 };
 
 /// Makes the service and points `slot` at it until the engine ends.
