@@ -27,7 +27,9 @@ void LocalSocialDialog::signIn(std::function<void(bool)> done) {
     done_ = std::move(done);
     const Object& choose = at(panel).at("Choose");
     setLabel(at(panel), "Title", LanguageManager::SignInHere);
-    setLabel(choose, "Note", LanguageManager::ProfilesStayHere);
+    // The records of a sign-in stay here too, unless the cloud is a server.
+    setLabel(choose, "Note",
+             Online::cloud().remote() ? LanguageManager::ProgressOnServer : LanguageManager::ProfilesStayHere);
     setLabel(choose, "Empty", LanguageManager::NoProfilesYet);
     setLabel(choose, "Social New Profile/Text", LanguageManager::NewProfile);
     profiles_ = Online::social().profiles();

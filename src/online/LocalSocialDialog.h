@@ -13,8 +13,9 @@
 class OnScreenKeyboard;
 
 /// The social network's own dialogs on this machine, in the prefab "online/SocialDialog": signing in with a profile
-/// of this computer, and the questions of the invite, share and like. They say that nothing leaves the computer. While
-/// one is open the screen below sees no input.
+/// of this computer, and the questions of the invite, share and like. They say what leaves the computer: nothing, or,
+/// with a cloud server in the settings, the player's name and progress. While one is open the screen below sees no
+/// input.
 class LocalSocialDialog : public Component {
 public:
     static constexpr int profilesPerPage = 6;

@@ -38,6 +38,8 @@ public:
     virtual CloudCall update(std::string_view className, std::string_view objectId, const nlohmann::json& fields) = 0;
     virtual void poll() = 0;
     virtual bool busy() const = 0;
+    /// Whether the records go to another machine.
+    virtual bool remote() const { return false; }
 };
 
 /// Every record in one JSON file, which other copies of the game may share, or in memory for an empty path. Each call
@@ -75,6 +77,7 @@ public:
     CloudCall update(std::string_view className, std::string_view objectId, const nlohmann::json& fields) override;
     void poll() override;
     bool busy() const override { return !pending.empty(); }
+    bool remote() const override { return true; }
 
 private:
     struct Pending;

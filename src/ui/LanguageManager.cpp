@@ -94,6 +94,8 @@ std::string LanguageManager::FrozenIsland = "Frozen Island";
 std::string LanguageManager::SignInHere = "Sign in on this computer";
 std::string LanguageManager::ProfilesStayHere =
     "Profiles live on this computer only. No password; nothing is sent anywhere.";
+std::string LanguageManager::ProgressOnServer =
+    "Profiles live on this computer; no password. Your name and progress are kept on the cloud server of settings.ini.";
 std::string LanguageManager::NoProfilesYet = "Nobody has a profile on this computer yet. Make the first one!";
 std::string LanguageManager::NewProfile = "New profile";
 std::string LanguageManager::YourName = "Your name";
@@ -175,6 +177,7 @@ void LanguageManager::readStandInTexts(const Element& root) {
     static const std::map<std::string, std::string*, std::less<>> byName = {
         {"SignInHere", &SignInHere},
         {"ProfilesStayHere", &ProfilesStayHere},
+        {"ProgressOnServer", &ProgressOnServer},
         {"NoProfilesYet", &NoProfilesYet},
         {"NewProfile", &NewProfile},
         {"YourName", &YourName},

@@ -59,9 +59,10 @@ public:
     static std::string Marrowvale, SavannaIsland, JungleIsland, TempleIsland, VolcanoIsland, FrozenIsland;
 
     /// The dialogs of this computer's social network, from a file of their own beside the language's. In `InviteToPlay`
-    /// and `YouLikeThePage` "{}" stands for the reward and the page.
-    static std::string SignInHere, ProfilesStayHere, NoProfilesYet, NewProfile, YourName, NameTaken, NameNeeded,
-        InviteFriends, InviteToPlay, NobodyToInvite, PostGoesHere, OnlyOnThisComputer, YouLikeThePage;
+    /// and `YouLikeThePage` "{}" stands for the reward and the page. `ProgressOnServer` says what the sign-in sends
+    /// when the cloud is a server.
+    static std::string SignInHere, ProfilesStayHere, ProgressOnServer, NoProfilesYet, NewProfile, YourName, NameTaken,
+        NameNeeded, InviteFriends, InviteToPlay, NobodyToInvite, PostGoesHere, OnlyOnThisComputer, YouLikeThePage;
 
     /// The like cards of the two pages, the game's and its makers', and where the pages are liked.
     static std::string FollowMarrowvale, FollowOrvantel, PagesAreLikedOnMaps;

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/Runtime.h"
+#include "engine/text/TextMesh.h"
 #include "online/CloudRecords.h"
 #include "online/FacebookManager.h"
 #include "online/FaultyServices.h"
@@ -244,6 +246,22 @@ TEST_F(OnlineTest, TheDialogPagesThroughTheProfilesAndRefusesATakenName) {
               until key Logovan 1)");
     EXPECT_EQ(Social::User, social->inner.profiles().at(6).id);
     EXPECT_EQ(Social::UserName, "Eve");
+}
+
+TEST_F(OnlineTest, TheSignInDialogSaysWhatLeavesTheComputer) {
+    const auto note = [&] {
+        script("tap ButtonFacebook\nuntil reach \"Social New Profile\" yes");
+        std::string shown = findObject("SocialPanel/Choose/Note")->get<TextMesh>().text();
+        std::ranges::replace(shown, '\n', ' ');
+        script("key back\nuntil reach ButtonFacebook yes");
+        return shown;
+    };
+    EXPECT_EQ(note(), LanguageManager::ProfilesStayHere);
+    // A cloud server keeps the name and progress of whoever signs in.
+    Online::use(nullptr, std::make_unique<platform::ParseCloud>(
+                             platform::ParseSettings{.url = "http://127.0.0.1:9/parse"}, driver.game().http));
+    EXPECT_EQ(note(), LanguageManager::ProgressOnServer);
+    EXPECT_EQ(store().getString("LastLoggedUser"), "");
 }
 
 TEST_F(OnlineTest, QuittingFromTheMenuStillUploadsTheLastChange) {
