@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <span>
 
 #include "autopilot/Autopilot.h"
@@ -171,6 +172,14 @@ void putAhead(Driver&, Arguments a) {
         if (Object* baboon = made->findBelow("_MajmunceNadrlja")) baboon->get<BabunDogadjaji_new>().ResetujBabuna();
 }
 
+/// A file beside the script put into the data folder under a name, such as a network file that a hand has damaged.
+void copyIn(Driver& d, Arguments a) {
+    const std::filesystem::path from = std::filesystem::path(scriptFolder()) / a[0];
+    const std::filesystem::path to = std::filesystem::path(d.game().options.dataFolder) / a[1];
+    if (d.game().options.dataFolder.empty()) throw Error("there is no data folder to copy into");
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
 /// The first command whose name the line begins with is the one that runs.
 struct Command {
     std::string_view name;
@@ -184,6 +193,7 @@ constexpr Command commands[] = {
     {"set float", 2, [](Driver&, Arguments a) { store().setFloat(a[0], number(a[1])); }},
     {"set text", 2, [](Driver&, Arguments a) { store().setString(a[0], a[1]); }},
     {"config", 2, [](Driver& d, Arguments a) { d.game().config.set(a[0], a[1]); }},
+    {"copy", 2, copyIn},
     {"date", 2,
      [](Driver&, Arguments a) { Time::setDate(parsed(platform::DateTime::parse(a[0] + " " + a[1]), a[0])); }},
     {"boot", 0, [](Driver& d, Arguments) { d.boot(); }},

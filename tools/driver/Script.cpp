@@ -28,6 +28,11 @@ std::map<std::string, std::string>& rememberedAnswers() {
     return answers;
 }
 
+std::string& scriptFolder() {
+    static std::string folder = ".";
+    return folder;
+}
+
 std::string writeRemembered(const std::map<std::string, std::string>& answers) {
     std::string text;
     for (const auto& [name, answer] : answers) text.append(name).append("=").append(answer).append("\n");

@@ -23,6 +23,9 @@ void runCommand(Driver& driver, const std::vector<std::string>& line);
 /// They are carried over each `restart`.
 std::map<std::string, std::string>& rememberedAnswers();
 
+/// The folder of the script, where `copy` finds the files that it names.
+std::string& scriptFolder();
+
 /// One answer a line, as `NAME=ANSWER`, and back.
 std::string writeRemembered(const std::map<std::string, std::string>& answers);
 std::map<std::string, std::string> readRemembered(std::string_view text);

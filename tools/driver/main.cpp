@@ -112,6 +112,7 @@ int main(int argc, char** argv) try {
     if (!screen) throw Error("the size must be like 1280x720");
     options.size = *screen;
     const std::vector<ScriptLine> script = parseScript(readScript(file));
+    if (file != "-") scriptFolder() = std::filesystem::path(file).parent_path().string();
 
     const bool temporary = options.dataFolder.empty();
     if (temporary) {
