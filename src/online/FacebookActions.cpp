@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,4 +1,5 @@
 #include <climits>
+#include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 #include "engine/text/TextMesh.h"

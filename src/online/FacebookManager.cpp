@@ -1,5 +1,7 @@
 #include "online/FacebookManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/scene/Type.h"
 #include "maps/AllMapsManageFull.h"

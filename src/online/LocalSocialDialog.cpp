@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "online/Online.h"
+#include "platform/LocalSocialNetwork.h"
 #include "ui/Labels.h"
 #include "ui/LanguageManager.h"
 #include "ui/OnScreenKeyboard.h"

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "platform/Http.h"
 #include "platform/Json.h"
+#include "platform/LocalSocialNetwork.h"
 
 namespace {
 

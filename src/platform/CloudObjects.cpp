@@ -1,4 +1,5 @@
 #include "platform/CloudObjects.h"
+#include "platform/FileCloud.h"
 
 #include <fmt/format.h>
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/SharedJsonFile.h"
 
 namespace platform {
 
@@ -40,22 +38,6 @@ public:
     virtual bool busy() const = 0;
     /// Whether the records go to another machine.
     virtual bool remote() const { return false; }
-};
-
-/// Every record in one JSON file, which other copies of the game may share, or in memory for an empty path. Each call
-/// is answered at the next poll.
-class FileCloud : public CloudObjects {
-public:
-    explicit FileCloud(std::string path);
-
-    CloudCall find(std::string_view className, std::string_view field, std::string_view value, int limit) override;
-    CloudCall create(std::string_view className, const nlohmann::json& fields) override;
-    CloudCall update(std::string_view className, std::string_view objectId, const nlohmann::json& fields) override;
-    void poll() override { file.poll(); }
-    bool busy() const override { return file.busy(); }
-
-private:
-    SharedJsonFile<CloudReply> file;
 };
 
 /// A server that speaks the cloud REST protocol: records under `<url>/classes/<class>`.

@@ -1,4 +1,4 @@
-#include "platform/SocialNetwork.h"
+#include "platform/LocalSocialNetwork.h"
 
 #include <fmt/format.h>
 

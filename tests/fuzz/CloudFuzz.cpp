@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/CloudObjects.h"
+#include "platform/FileCloud.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 

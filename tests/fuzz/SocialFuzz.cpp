@@ -12,7 +12,7 @@
 
 #include "platform/Files.h"
 #include "platform/Json.h"
-#include "platform/SocialNetwork.h"
+#include "platform/LocalSocialNetwork.h"
 
 namespace {
 

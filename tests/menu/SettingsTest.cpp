@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "online/FacebookManager.h"
 #include "online/Online.h"
 #include "support/EngineTest.h"

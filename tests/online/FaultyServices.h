@@ -3,8 +3,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "platform/CloudObjects.h"
-#include "platform/SocialNetwork.h"
+#include "platform/FileCloud.h"
+#include "platform/LocalSocialNetwork.h"
 
 namespace support {
 

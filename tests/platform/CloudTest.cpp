@@ -4,9 +4,10 @@
 
 #include "platform/CloudObjects.h"
 #include "platform/Config.h"
+#include "platform/FileCloud.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
-#include "platform/SocialNetwork.h"
+#include "platform/LocalSocialNetwork.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
