@@ -57,7 +57,8 @@ void Online::use(std::unique_ptr<platform::SocialNetwork> social, std::unique_pt
 
 void Online::then(platform::CloudCall call, std::function<void(const platform::CloudReply&)> continuation) {
     service<Online>().state->watches.push_back(
-        watch(std::move(call), std::move(continuation), {.done = true, .error = "The cloud did not answer in time"}));
+        watch(std::move(call), std::move(continuation),
+              {.done = true, .error = "The cloud did not answer in time", .objects = {}}));
 }
 
 void Online::then(platform::SocialCall call, std::function<void(const platform::SocialAnswer&)> continuation) {

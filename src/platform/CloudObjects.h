@@ -16,7 +16,7 @@ struct CloudReply {
     /// Once done, empty only when the request did what it asked.
     std::string error{};
     /// A find's records, oldest first; a create's or update's answer.
-    std::vector<nlohmann::json> objects{};
+    std::vector<nlohmann::json> objects;
 
     bool ok() const { return done && error.empty(); }
 };
