@@ -7,7 +7,7 @@
 #include "gameplay/LevelPrefabProperties.h"
 #include "gameplay/MonkeyController2D.h"
 #include "level/Manage.h"
-#include "progress/MissionManager.h"
+#include "level/MissionManager.h"
 #include "progress/StagesParser.h"
 #include "progress/StoredKeys.h"
 

@@ -7,7 +7,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "gameplay/Outfit.h"
 #include "level/Manage.h"
-#include "progress/MissionManager.h"
+#include "level/MissionManager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "level/Manage.h"
-#include "progress/MissionManager.h"
+#include "level/MissionManager.h"
 
 /// Pays what a run earns, always in one order: the manager's counter, the mission event, the head-up text, its refit.
 namespace RunRewards {

@@ -5,9 +5,9 @@
 #include "engine/render/Camera.h"
 #include "gameplay/Outfit.h"
 #include "level/LevelMusic.h"
+#include "level/Loading.h"
 #include "ui/Labels.h"
 #include "ui/LanguageManager.h"
-#include "ui/Loading.h"
 #include "ui/SceneIndex.h"
 
 namespace {

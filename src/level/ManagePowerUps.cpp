@@ -11,7 +11,7 @@
 #include "gameplay/LevelFactory.h"
 #include "gameplay/MonkeyController2D.h"
 #include "level/Manage.h"
-#include "progress/MissionManager.h"
+#include "level/MissionManager.h"
 #include "progress/Progress.h"
 #include "ui/Labels.h"
 #include "ui/PlaySounds.h"

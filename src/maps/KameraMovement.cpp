@@ -4,11 +4,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/Loading.h"
 #include "progress/Progress.h"
 #include "ui/Doors.h"
 #include "ui/Labels.h"
 #include "ui/LanguageManager.h"
-#include "ui/Loading.h"
 #include "ui/PlaySounds.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "level/MissionManager.h"
 #include "maps/KameraMovement.h"
-#include "progress/MissionManager.h"
 #include "progress/StagesParser.h"
 #include "ui/PlaySounds.h"
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Type.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopManagerFull.h"
+#include "shop/WardrobeLists.h"
 #include "shop/legacy/ItemIndent.h"
 #include "shop/legacy/VerticalScroll.h"
 
@@ -12,4 +13,5 @@ void addShopTypes(TypeTable& types) {
 
     types.add<VerticalScroll>("VerticalScroll");
     types.add<ItemIndent>("ItemIndent");
+    answerWardrobeLists();
 }

@@ -5,10 +5,8 @@
 #include "ui/EventSystem.h"
 #include "ui/FlyMouseInputModule.h"
 #include "ui/LanguageManager.h"
-#include "ui/Loading.h"
 #include "ui/Pinned.h"
 #include "ui/PlaySounds.h"
-#include "ui/PrepareScript.h"
 #include "ui/SoundManager.h"
 #include "ui/WidgetTypes.h"
 #include "ui/legacy/LoadingManager.h"
@@ -22,9 +20,7 @@ void addUiTypes(TypeTable& types) {
     types.add<PointerInputModule>("PointerInputModule");
     types.add<FlyMouse>("FlyMouse");
     types.add<FlyMouseInputModule>("FlyMouseInputModule");
-    types.add<Loading>("Loading");
     types.add<Pinned>("Pinned");
-    types.add<PrepareScript>("PrepareScript");
     types.add<LoadingManager>("LoadingManager");
     types.add<LoadingScreen>("LoadingScreen");
     types.add<LanguageManager>("LanguageManager");

@@ -1,22 +1,11 @@
 #include "ui/SwipeList.h"
 
 #include "engine/Engine.h"
-#include "shop/ShopManagerFull.h"
 #include "ui/SceneIndex.h"
 
 namespace {
 
 constexpr float mapWardrobeX = -33.5f, mapShopDrop = 94.2f;
-
-int* selectedItem(int subTab) {
-    switch (subTab) {
-        case 1: return &ShopManagerFull::AktivanItemSesir;
-        case 2: return &ShopManagerFull::AktivanItemMajica;
-        case 3: return &ShopManagerFull::AktivanItemRanac;
-        default: return nullptr;
-    }
-}
-
 }  // namespace
 
 void SwipeList::describe(Type<SwipeList>& type) {
@@ -64,15 +53,4 @@ void SwipeList::place(const SwipeControl& control) const {
                 {kind_ == Kind::Wardrobe ? xPosReal : item->position().x, minXPos - (index + scroll) * spacing});
         ++index;
     }
-}
-
-void SwipeList::selectInShop(const SwipeControl& control, int subTab) {
-    if (ShopManagerFull::AktivanCustomizationTab != subTab) return;
-    const int selection = control.maxValue - control.currentValue;
-    if (std::exchange(*selectedItem(subTab), selection) != selection && ShopManagerFull::ShopObject)
-        ShopManagerFull::ShopObject->PreviewItem();
-}
-
-void SwipeList::storeInShop(const SwipeControl& control) {
-    if (int* selected = selectedItem(ShopManagerFull::AktivanCustomizationTab)) *selected = control.currentValue;
 }

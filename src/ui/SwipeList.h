@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Type.h"
@@ -28,10 +29,14 @@ protected:
     void moveToScene();
     void configure(SwipeControl& control);
     void place(const SwipeControl& control) const;
+
+public:
+    // What the wardrobe's lists tell the shop, which answers them once its types are entered.
     /// Makes the item the list rests on the shop's choice, while `subTab` is the open one.
-    static void selectInShop(const SwipeControl& control, int subTab);
+    static inline std::function<void(const SwipeControl& control, int subTab)> selectInShop = [](const SwipeControl&,
+                                                                                                 int) {};
     /// The template's way: the index itself, for whichever sub-tab is open, and no preview.
-    static void storeInShop(const SwipeControl& control);
+    static inline std::function<void(const SwipeControl& control)> storeInShop = [](const SwipeControl&) {};
 
 private:
     Kind kind_;

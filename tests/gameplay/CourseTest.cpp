@@ -13,8 +13,8 @@
 #include "gameplay/MonkeyController2D.h"
 #include "gameplay/MushroomDogadjaji.h"
 #include "gameplay/SlotProperties.h"
+#include "level/MissionManager.h"
 #include "progress/Levels.h"
-#include "progress/MissionManager.h"
 #include "progress/StagesParser.h"
 #include "support/EngineTest.h"
 

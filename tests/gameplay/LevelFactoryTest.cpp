@@ -8,7 +8,7 @@
 #include "gameplay/MonkeyController2D.h"
 #include "gameplay/SlotProperties.h"
 #include "level/Manage.h"
-#include "progress/MissionManager.h"
+#include "level/MissionManager.h"
 #include "progress/StagesParser.h"
 #include "support/EngineTest.h"
 

@@ -2,7 +2,7 @@
 
 #include "gameplay/MonkeyController2D.h"
 #include "level/Manage.h"
-#include "progress/MissionManager.h"
+#include "level/MissionManager.h"
 #include "progress/Progress.h"
 #include "support/EngineTest.h"
 

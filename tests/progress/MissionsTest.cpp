@@ -4,7 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/MonkeyController2D.h"
 #include "level/Manage.h"
-#include "progress/MissionKinds.h"
+#include "level/MissionKinds.h"
 #include "ui/LanguageManager.h"
 
 namespace {

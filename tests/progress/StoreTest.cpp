@@ -1,6 +1,6 @@
 #include "ProgressTest.h"
+#include "level/SetRandomStarsManager.h"
 #include "progress/LevelResult.h"
-#include "progress/SetRandomStarsManager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "gameplay/MonkeyController2D.h"
 #include "gameplay/MushroomDogadjaji.h"
 #include "level/Manage.h"
-#include "progress/MissionManager.h"
+#include "level/MissionManager.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "gameplay/LevelFactory.h"
 #include "gameplay/MonkeyController2D.h"
 #include "level/Manage.h"
-#include "progress/MissionManager.h"
+#include "level/MissionManager.h"
 
 namespace {
 

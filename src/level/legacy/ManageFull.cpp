@@ -12,7 +12,7 @@
 #include "gameplay/HeroController.h"
 #include "gameplay/RunWithSpeed.h"
 #include "level/Manage.h"
-#include "progress/SetRandomStarsManager.h"
+#include "level/SetRandomStarsManager.h"
 #include "ui/AnimationExtensions.h"
 #include "ui/PlaySounds.h"
 #include "ui/SceneIndex.h"

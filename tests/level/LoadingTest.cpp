@@ -11,13 +11,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "level/Loading.h"
 #include "platform/Files.h"
+#include "progress/PrepareScript.h"
 #include "progress/ProgressTest.h"
 #include "ui/Doors.h"
 #include "ui/LanguageCodes.h"
 #include "ui/LanguageManager.h"
-#include "ui/Loading.h"
-#include "ui/PrepareScript.h"
 #include "ui/SceneIndex.h"
 
 namespace {

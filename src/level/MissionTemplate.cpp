@@ -1,10 +1,10 @@
-#include "progress/MissionTemplate.h"
+#include "level/MissionTemplate.h"
 
 #include <algorithm>
 
 #include "engine/core/Strings.h"
 #include "engine/scene/Element.h"
-#include "progress/MissionKinds.h"
+#include "level/MissionKinds.h"
 #include "ui/LanguageManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "progress/MissionTemplate.h"
+#include "level/MissionTemplate.h"
 
 class Renderer;
 

@@ -6,8 +6,8 @@
 #include "gameplay/LevelFactory.h"
 #include "gameplay/MonkeyController2D.h"
 #include "level/Manage.h"
-#include "progress/MissionKinds.h"
-#include "progress/MissionManager.h"
+#include "level/MissionKinds.h"
+#include "level/MissionManager.h"
 #include "ui/Labels.h"
 
 namespace {

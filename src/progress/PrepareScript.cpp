@@ -1,4 +1,4 @@
-#include "ui/PrepareScript.h"
+#include "progress/PrepareScript.h"
 
 #include "engine/Engine.h"
 #include "engine/render/Graphics.h"

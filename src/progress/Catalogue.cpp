@@ -1,4 +1,4 @@
-#include "shop/Catalogue.h"
+#include "progress/Catalogue.h"
 
 #include <array>
 #include <cmath>

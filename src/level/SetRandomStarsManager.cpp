@@ -1,4 +1,4 @@
-#include "progress/SetRandomStarsManager.h"
+#include "level/SetRandomStarsManager.h"
 
 #include "level/Manage.h"
 #include "online/FacebookManager.h"

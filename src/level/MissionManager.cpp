@@ -1,9 +1,9 @@
-#include "progress/MissionManager.h"
+#include "level/MissionManager.h"
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "level/MissionKinds.h"
 #include "progress/Download.h"
-#include "progress/MissionKinds.h"
 #include "progress/StagesParser.h"
 #include "ui/Labels.h"
 #include "ui/LanguageManager.h"
