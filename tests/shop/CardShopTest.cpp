@@ -1,8 +1,11 @@
+#include "engine/text/TextMesh.h"
 #include "online/FacebookManager.h"
 #include "online/ads/AdDevice.h"
 #include "shop/ShopManager.h"
 #include "shop/legacy/VerticalScroll.h"
 #include "support/EngineTest.h"
+#include "ui/LanguageCodes.h"
+#include "ui/LanguageManager.h"
 
 namespace {
 
@@ -38,6 +41,22 @@ TEST_F(CardShopTest, OpensOverThePresentCameraAndClosesOnBack) {
     script("expect reach Card1_Buy1000 yes\ntap ShopHeaderOff\nwait 1\nexpect active HolderCard_NotAvailable yes");
     script("tap Card2_FC_LikeOrvantel");
     EXPECT_EQ(FacebookManager::stranica, "Orvantel");
+}
+
+TEST_F(CardShopTest, EachLikeCardNamesItsPageInEveryLanguage) {
+    const auto shown = [&](std::string_view card) {
+        return driver.object(fmt::format("{}/HolderCard/ShopTextOnCard", card)).get<TextMesh>().text();
+    };
+    for (const std::string_view language : languageCodes) {
+        LanguageManager::chosenLanguage = language;
+        LanguageManager::RefreshTexts();
+        open(ShopManager::OpenFreeCoinsCard());
+        const std::string game = shown("Card1_FC_LikeMarrowvale"), makers = shown("Card2_FC_LikeOrvantel");
+        EXPECT_NE(game.find("Marrowvale"), std::string::npos) << language << ": " << game;
+        EXPECT_NE(makers.find("Orvantel"), std::string::npos) << language << ": " << makers;
+        EXPECT_EQ(game.find("Orvantel"), std::string::npos) << language << ": " << game;
+        script("key back\nwait 1");
+    }
 }
 
 TEST_F(CardShopTest, TheVideoCardShowsAVideoOrSaysThereIsNoneUntilTheRowOpensAgain) {
