@@ -34,25 +34,13 @@ void showWardrobeTabs(const ShopManagerFull& shop) {
             found->setActive(true);
 }
 
-/// The worn items and the owned ones, from the cloud copy's mirrors.
-void takeOutfit() {
-    StagesParser::glava = Social::GlavaItem;
-    StagesParser::majica = Social::TeloItem;
-    StagesParser::ledja = Social::LedjaItem;
-    StagesParser::imaUsi = Social::Usi;
-    StagesParser::imaKosu = Social::Kosa;
-    StagesParser::svekupovineGlava = Social::UserSveKupovineHats;
-    StagesParser::svekupovineMajica = Social::UserSveKupovineShirts;
-    StagesParser::svekupovineLedja = Social::UserSveKupovineBackPacks;
-}
-
 /// The outfit and the owned items, and the shop built anew from them. The hero is dressed only on the main menu.
 void shopPart(bool dressHero) {
     const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject;
     if (!shop) return;
     shop->OcistiMajmuna();
     showWardrobeTabs(*shop);
-    takeOutfit();
+    CloudRecords::adoptMirrors(CloudRecords::Mirrors::Outfit);
     StagesParser::bojaMajice = shirtColour(StagesParser::majica);
     ShopManagerFull::AktivanSesir = StagesParser::glava;
     ShopManagerFull::AktivnaMajica = StagesParser::majica;
@@ -68,14 +56,7 @@ void shopPart(bool dressHero) {
 
 void adoptCloudCopy() {
     using S = StagesParser;
-    S::currentMoney = Social::UserCoins;
-    S::currentPoints = Social::UserScore;
-    LanguageManager::chosenLanguage = Social::UserLanguage;
-    S::currentBananas = Social::UserBanana;
-    S::powerup_magnets = Social::UserPowerMagnet;
-    S::powerup_shields = Social::UserPowerShield;
-    S::powerup_doublecoins = Social::UserPowerDoubleCoins;
-    takeOutfit();
+    CloudRecords::adoptMirrors(CloudRecords::Mirrors::All);
     if (S::majica >= 0) S::bojaMajice = shirtColour(S::majica);
     LanguageManager::RefreshTexts();
     for (int world = 0; world < worldCount; ++world) Progress::setIslandStage(world, 1);

@@ -48,6 +48,48 @@ void takeItem(const json& record, const char* field, int& mirror, int local, con
     if (*item == Wardrobe::none || Wardrobe::parseOwned(owned, Wardrobe::itemCount(category))[*item]) mirror = *item;
 }
 
+/// A value of the player record that the social manager mirrors: the record's field, the mirror, the local value and
+/// what a sound value of the record is. A worn item has no test of its own: it must be one of the items that `owned`,
+/// the mirror of its category's owned items, holds.
+template <class T>
+struct Mirrored {
+    const char* field;
+    T& mirror;
+    T& local;
+    bool (*sound)(const T&) = nullptr;
+    bool outfit = false;
+    const std::string* owned = nullptr;
+    Wardrobe::Category category = Wardrobe::Hats;
+};
+
+/// Calls `visit` with every value that the cloud mirrors, in the order in which a record is read: the owned items
+/// before the worn ones, which must be among them.
+template <class Visit>
+void forEachMirrored(Visit visit) {
+    using S = StagesParser;
+    using F = FacebookManager;
+    using W = Wardrobe::Category;
+    visit(Mirrored<int>{"Coins", F::UserCoins, S::currentMoney, anyCount});
+    visit(Mirrored<int>{"Score", F::UserScore, S::currentPoints, anyCount});
+    visit(Mirrored<std::string>{"Language", F::UserLanguage, LanguageManager::chosenLanguage, isLanguage});
+    visit(Mirrored<int>{"Banana", F::UserBanana, S::currentBananas, anyCount});
+    visit(Mirrored<int>{"PowerMagnet", F::UserPowerMagnet, S::powerup_magnets, anyCount});
+    visit(Mirrored<int>{"PowerShield", F::UserPowerShield, S::powerup_shields, anyCount});
+    visit(Mirrored<int>{"PowerDoubleCoins", F::UserPowerDoubleCoins, S::powerup_doublecoins, anyCount});
+    visit(Mirrored<std::string>{"UserSveKupovineHats", F::UserSveKupovineHats, S::svekupovineGlava, isItems<W::Hats>,
+                                true});
+    visit(Mirrored<std::string>{"UserSveKupovineShirts", F::UserSveKupovineShirts, S::svekupovineMajica,
+                                isItems<W::Shirts>, true});
+    visit(Mirrored<std::string>{"UserSveKupovineBackPacks", F::UserSveKupovineBackPacks, S::svekupovineLedja,
+                                isItems<W::Backpacks>, true});
+    visit(Mirrored<int>{"GlavaItems", F::GlavaItem, S::glava, nullptr, true, &F::UserSveKupovineHats, W::Hats});
+    visit(Mirrored<int>{"TeloItems", F::TeloItem, S::majica, nullptr, true, &F::UserSveKupovineShirts, W::Shirts});
+    visit(
+        Mirrored<int>{"LedjaItems", F::LedjaItem, S::ledja, nullptr, true, &F::UserSveKupovineBackPacks, W::Backpacks});
+    visit(Mirrored<bool>{"Usi", F::Usi, S::imaUsi, anyFlag, true});
+    visit(Mirrored<bool>{"Kosa", F::Kosa, S::imaKosu, anyFlag, true});
+}
+
 /// Entry `index` of a list of levels; none when the list is longer than the levels, since it then means something else.
 std::optional<int> levelValue(const json& list, std::size_t index, int lowest, int highest) {
     if (!list.is_array() || list.size() > levelCount || index >= list.size()) return {};
@@ -95,11 +137,11 @@ bool isOwnedItems(const std::string& text, Wardrobe::Category category) {
 }
 
 json userFields() {
-    using S = StagesParser;
-    return userFields(S::currentMoney, S::currentPoints, LanguageManager::chosenLanguage, S::currentBananas,
-                      S::powerup_magnets, S::powerup_shields, S::powerup_doublecoins, S::svekupovineGlava,
-                      S::svekupovineMajica, S::svekupovineLedja, S::ledja, S::glava, S::majica, S::imaUsi, S::imaKosu,
-                      FacebookManager::NumberOfFriends);
+    json fields{{"NumberOfFriends", FacebookManager::NumberOfFriends},
+                {"OdgledaoShopTutorial", StagesParser::otvaraoShopNekad},
+                {"JezikPromenjen", StagesParser::jezikPromenjen}};
+    forEachMirrored([&](const auto& value) { fields[value.field] = value.local; });
+    return fields;
 }
 
 json userFields(int coins, int score, const std::string& language, int bananas, int magnets, int shields,
@@ -150,30 +192,30 @@ json levelFields(const std::array<int, levelCount>& points, const std::array<int
 
 void readUser(const json& record) {
     using S = StagesParser;
-    using F = FacebookManager;
-    take(record, "Coins", F::UserCoins, S::currentMoney, anyCount);
-    take(record, "Score", F::UserScore, S::currentPoints, anyCount);
-    take(record, "Language", F::UserLanguage, LanguageManager::chosenLanguage, isLanguage);
-    take(record, "Banana", F::UserBanana, S::currentBananas, anyCount);
-    take(record, "PowerMagnet", F::UserPowerMagnet, S::powerup_magnets, anyCount);
-    take(record, "PowerShield", F::UserPowerShield, S::powerup_shields, anyCount);
-    take(record, "PowerDoubleCoins", F::UserPowerDoubleCoins, S::powerup_doublecoins, anyCount);
-    take(record, "UserSveKupovineHats", F::UserSveKupovineHats, S::svekupovineGlava, isItems<Wardrobe::Hats>);
-    take(record, "UserSveKupovineShirts", F::UserSveKupovineShirts, S::svekupovineMajica, isItems<Wardrobe::Shirts>);
-    take(record, "UserSveKupovineBackPacks", F::UserSveKupovineBackPacks, S::svekupovineLedja,
-         isItems<Wardrobe::Backpacks>);
+    forEachMirrored([&]<class T>(const Mirrored<T>& value) {
+        if constexpr (std::is_same_v<T, int>) {
+            if (value.owned)
+                return takeItem(record, value.field, value.mirror, value.local, *value.owned, value.category);
+        }
+        take(record, value.field, value.mirror, value.local, value.sound);
+    });
     take(
         record, "OdgledaoShopTutorial", S::otvaraoShopNekad, S::otvaraoShopNekad,
         +[](const int& stage) { return stage >= 0 && stage <= 2; });
     take(
         record, "JezikPromenjen", S::jezikPromenjen, S::jezikPromenjen,
         +[](const int& picked) { return picked == 0 || picked == 1; });
-    takeItem(record, "GlavaItems", F::GlavaItem, S::glava, F::UserSveKupovineHats, Wardrobe::Hats);
-    takeItem(record, "TeloItems", F::TeloItem, S::majica, F::UserSveKupovineShirts, Wardrobe::Shirts);
-    takeItem(record, "LedjaItems", F::LedjaItem, S::ledja, F::UserSveKupovineBackPacks, Wardrobe::Backpacks);
-    take(record, "Usi", F::Usi, S::imaUsi, anyFlag);
-    take(record, "Kosa", F::Kosa, S::imaKosu, anyFlag);
-    F::KorisnikoviPodaciSpremni = true;
+    FacebookManager::KorisnikoviPodaciSpremni = true;
+}
+
+void mirrorLocals() {
+    forEachMirrored([](const auto& value) { value.mirror = value.local; });
+}
+
+void adoptMirrors(Mirrors which) {
+    forEachMirrored([which](const auto& value) {
+        if (which == Mirrors::All || value.outfit) value.local = value.mirror;
+    });
 }
 
 std::optional<Levels> readLevels(const json& record) {

@@ -37,6 +37,13 @@ nlohmann::json levelFields(const std::array<int, levelCount>& points, const std:
 /// local one in its mirror; so does a worn item that the owned items in the mirror do not hold.
 void readUser(const nlohmann::json& record);
 
+/// The values that the social manager mirrors: all, or only the outfit (the owned and the worn items, ears and hair).
+enum class Mirrors { All, Outfit };
+/// Every mirror takes its local value.
+void mirrorLocals();
+/// The local values take their mirrors.
+void adoptMirrors(Mirrors which);
+
 struct Levels {
     std::vector<int> scores, stars;
     int maxLevel = 1;

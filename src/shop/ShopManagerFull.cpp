@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"
+#include "online/CloudRecords.h"
 #include "online/FacebookManager.h"
 #include "progress/Progress.h"
 #include "shop/ShopPaths.h"
@@ -193,21 +194,6 @@ void ShopManagerFull::PokreniShop() {
 }
 
 Routine ShopManagerFull::PokreniInicijalizacijuShopa() {
-    using Social = FacebookManager;
-    if (!std::exchange(Social::KorisnikoviPodaciSpremni, true)) {
-        Social::UserCoins = StagesParser::currentMoney;
-        Social::UserScore = StagesParser::currentPoints;
-        Social::UserLanguage = LanguageManager::chosenLanguage;
-        Social::UserBanana = StagesParser::currentBananas;
-        Social::UserPowerMagnet = StagesParser::powerup_magnets;
-        Social::UserPowerShield = StagesParser::powerup_shields;
-        Social::UserPowerDoubleCoins = StagesParser::powerup_doublecoins;
-        for (const Category category : Wardrobe::categories) shelf(category).ownedMirror = shelf(category).ownedText;
-        Social::GlavaItem = StagesParser::glava;
-        Social::TeloItem = StagesParser::majica;
-        Social::LedjaItem = StagesParser::ledja;
-        Social::Usi = StagesParser::imaUsi;
-        Social::Kosa = StagesParser::imaKosu;
-    }
+    if (!std::exchange(FacebookManager::KorisnikoviPodaciSpremni, true)) CloudRecords::mirrorLocals();
     co_await ParsirajImenaItemaIzRadnje();
 }

@@ -65,6 +65,47 @@ TEST(CloudRecords, AWornItemIsTakenOnlyWhenTheRecordOwnsItAndTheShopHasIt) {
     EXPECT_EQ(F::TeloItem, 5);
 }
 
+/// A record read, taken as the local progress and uploaded again comes back as it went: no field that the cloud mirrors
+/// is read without being taken, or taken without going up again.
+TEST(CloudRecords, ARecordTakenWholeUploadsAsItCame) {
+    StagesParser::otvaraoShopNekad = 2;
+    StagesParser::jezikPromenjen = 1;
+    FacebookManager::NumberOfFriends = 4;
+    const json record = {{"Coins", 901},
+                         {"Score", 902},
+                         {"Language", "_de"},
+                         {"Banana", 903},
+                         {"PowerShield", 904},
+                         {"PowerMagnet", 905},
+                         {"PowerDoubleCoins", 906},
+                         {"UserSveKupovineHats", "0#1#"},
+                         {"UserSveKupovineShirts", "0#0#1#"},
+                         {"UserSveKupovineBackPacks", "1#"},
+                         {"GlavaItems", 1},
+                         {"TeloItems", 2},
+                         {"LedjaItems", 0},
+                         {"Usi", false},
+                         {"Kosa", false},
+                         {"NumberOfFriends", 4},
+                         {"OdgledaoShopTutorial", 2},
+                         {"JezikPromenjen", 1}};
+    ASSERT_EQ(CloudRecords::userFields().size(), record.size());
+    CloudRecords::readUser(record);
+    CloudRecords::adoptMirrors(CloudRecords::Mirrors::All);
+    EXPECT_EQ(CloudRecords::userFields(), record);
+
+    // The outfit alone leaves the counts.
+    StagesParser::currentMoney = 5;
+    StagesParser::glava = Wardrobe::none;
+    CloudRecords::adoptMirrors(CloudRecords::Mirrors::Outfit);
+    EXPECT_EQ(StagesParser::currentMoney, 5);
+    EXPECT_EQ(StagesParser::glava, 1);
+
+    // And the mirrors take the local values back.
+    CloudRecords::mirrorLocals();
+    EXPECT_EQ(FacebookManager::UserCoins, 5);
+}
+
 TEST(CloudRecords, TheOwnLevelRecordTakesEachSoundLevelAndKeepsTheLocalRest) {
     StagesParser::PointsPoNivoima.fill(5), StagesParser::StarsPoNivoima.fill(1);
     StagesParser::maxLevel = 9;
