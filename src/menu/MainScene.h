@@ -5,16 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "online/FacebookManager.h"
 #include "ui/TapTracker.h"
 
 /// The main menu. It sits on the scene's main camera and takes every tap, those of the shop included.
 class MainScene : public Component {
 public:
-    /// A row of the friends' leaderboard.
-    struct FriendScore {
-        std::string name, score;
-        bool isPlayer = false;
-    };
+    using FriendScore = ::FriendScore;
 
     /// What the settings panel shows, and so where going back leads.
     enum class SettingsPage { Tabs = 1, LanguagesFromTabs, LanguagesFromFlag };

@@ -3,7 +3,6 @@
 
 #include "engine/Engine.h"
 #include "engine/text/TextMesh.h"
-#include "menu/MainScene.h"
 #include "online/CloudRecords.h"
 #include "online/FacebookManager.h"
 #include "online/Online.h"
@@ -173,7 +172,7 @@ void FacebookManager::firstSignInReward() {
     const int reward = StagesParser::LoginReward;
     Progress::addCoins(reward);
     if (MestoPozivanjaLogina == MainMenu) {
-        MainScene::showCoinsReward(reward);
+        screens.coinsReward(reward);
     } else if (const Object* gui = findObject("_GUI")) {
         if (Object* coins = gui->findBelow("INTERFACE HOLDER/_TopLeft/Coins/Coins Number"))
             start(StagesParser::moneyCounter(reward, coins->get<TextMesh>()));
@@ -397,7 +396,7 @@ void FacebookManager::resetCloudProgress() {
                     return hideSpinner();
                 }
                 MestoPozivanjaLogina = MainMenu;
-                if (MainScene* menu = findComponent<MainScene>()) menu->OcistiLeaderboard();
+                screens.clearLeaderboard();
                 self->GetFacebookFriendScores();
             });
         },

@@ -4,9 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Type.h"
-#include "maps/AllMapsManageFull.h"
-#include "maps/KameraMovement.h"
-#include "menu/MainScene.h"
 #include "online/CloudRecords.h"
 #include "online/LocalSocialDialog.h"
 #include "online/Online.h"
@@ -177,16 +174,16 @@ void FacebookManager::finishSignIn() {
     if (std::exchange(pushAfterSignIn, false)) pushCloudCopy();
 }
 
-void FacebookManager::RefreshujScenu1PosleLogina() { MainScene::showSignedIn(); }
+void FacebookManager::RefreshujScenu1PosleLogina() { screens.signedIn(); }
 
 void FacebookManager::RefreshujScenu2PosleLogina() {
     if (Object* login = findObject("FB Login")) login->setActive(false);
-    AllMapsManageFull::makniPopup = AllMapsManageFull::None;
+    screens.closeAllMapsPopup();
 }
 
 void FacebookManager::RefreshujScenu3PosleLogina() {
     if (Object* login = findObject("FB Login")) login->setActive(false);
-    KameraMovement::makniPopup = KameraMovement::None;
+    screens.closeMapPopup();
 }
 
 // Signing out
@@ -217,7 +214,7 @@ void FacebookManager::uploadForLogOut(std::function<void(bool)> done) {
         if (uploaded) {
             FacebookLogout();
             FacebookObject->forgetFriends();
-            MainScene::showSignedOut();
+            screens.signedOut();
         } else {
             // Everything stays, and goes up again with the next upload.
             Progress::markChanged();
@@ -235,7 +232,7 @@ void FacebookManager::onApplicationPause(bool paused) {
         network().logOut();
         Ulogovan = zavrsioUcitavanje = false;
         BrojPrijatelja = 0;
-        if (MestoPozivanjaLogina == MainMenu) MainScene::showSignedOut();
+        if (MestoPozivanjaLogina == MainMenu) screens.signedOut();
         Korisnici.clear(), Scorovi.clear(), Imena.clear();
         forgetFriends();
     }
@@ -260,7 +257,7 @@ void FacebookManager::GetFacebookFriendScores() {
         self->Korisnici.clear(), self->Scorovi.clear(), self->Imena.clear();
         const json& rows = (*list)["data"];
         NumberOfFriends = static_cast<int>(rows.size());
-        std::vector<MainScene::FriendScore> shown;
+        std::vector<FriendScore> shown;
         for (const json& row : rows) {
             if (!row.is_object() || !row.value("user", json()).is_object()) continue;
             const json& user = row["user"];
@@ -272,7 +269,7 @@ void FacebookManager::GetFacebookFriendScores() {
             self->Imena.push_back(user.value("name", json()).is_string() ? user["name"].get<std::string>() : "");
             if (shown.size() < menuRows) shown.push_back({self->Imena.back(), self->Scorovi.back(), id == User});
         }
-        if (MestoPozivanjaLogina == MainMenu) MainScene::showFriendScores(shown);
+        if (MestoPozivanjaLogina == MainMenu) screens.friendScores(shown);
         self->startLoadingArms();
     });
 }
@@ -312,8 +309,7 @@ void FacebookManager::FacebookFriendPictureCallback(const platform::SocialAnswer
     ++FacebookObject->BrojPrijatelja;
     const Sprite picture = Sprite::fromPixels(result.width, result.height, result.rgba);
     ProfileSlikePrijatelja.push_back({PrijateljevID, picture});
-    if (MestoPozivanjaLogina == MainMenu && row < menuRows)
-        MainScene::showFriendPicture(static_cast<int>(row), picture);
+    if (MestoPozivanjaLogina == MainMenu && row < menuRows) screens.friendPicture(static_cast<int>(row), picture);
 }
 
 void FacebookManager::recordsArm(std::size_t next, float budgetEnds, int asked) {

@@ -14,6 +14,25 @@
 /// The player's sign-in with the social network, and all that hangs on it: the cloud copy of the progress, the
 /// friends' scores and pictures, and the social actions. It lives as long as the game. Every answer is taken on the
 /// game thread.
+/// A row of the friends' leaderboard.
+struct FriendScore {
+    std::string name, score;
+    bool isPlayer = false;
+};
+
+/// What the screens above the social manager show of it. The main menu and the island maps set these when their types
+/// are entered; until then each does nothing.
+struct SocialScreens {
+    std::function<void()> signedIn = [] {}, signedOut = [] {};
+    std::function<void(const std::vector<FriendScore>& scores)> friendScores = [](const std::vector<FriendScore>&) {};
+    std::function<void(int row, const Sprite& picture)> friendPicture = [](int, const Sprite&) {};
+    /// Counts up coins that have already been paid.
+    std::function<void(int amount)> coinsReward = [](int) {};
+    std::function<void()> clearLeaderboard = [] {};
+    /// The login popup of the map of all islands, and of an island's map, goes away.
+    std::function<void()> closeAllMapsPopup = [] {}, closeMapPopup = [] {};
+};
+
 class FacebookManager : public Component {
 public:
     /// "A friend's record": the level scores of a friend, or of the player.
@@ -191,6 +210,7 @@ public:
     std::vector<std::string> Prijatelji;
 
     static inline Sprite ProfilePicture;
+    static inline SocialScreens screens;
 
     int scoreToSet = 0;
     /// The progress reset's zero score: 2 being published, 1 published, 0 otherwise.
