@@ -5,7 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "maps/ChestRewards.h"
 #include "maps/MapScreen.h"
-#include "shop/Wardrobe.h"
+#include "progress/Wardrobe.h"
 
 class Animation;
 class Animator;

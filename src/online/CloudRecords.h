@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "progress/Levels.h"
-#include "shop/Wardrobe.h"
+#include "progress/Wardrobe.h"
 
 /// The two cloud records of a player: "User", the belongings and the outfit, and "LevelScore", the levels. Both are
 /// found by "UserID" alone.

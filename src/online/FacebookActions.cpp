@@ -9,8 +9,6 @@
 #include "online/Online.h"
 #include "platform/Http.h"
 #include "progress/Progress.h"
-#include "shop/ShopManager.h"
-#include "shop/ShopManagerFull.h"
 #include "ui/Labels.h"
 #include "ui/LanguageManager.h"
 #include "ui/Spinner.h"
@@ -167,12 +165,6 @@ std::string pageId(std::string_view page) {
     return config().text(page == "Marrowvale" ? "game_page_id" : "maker_page_id", std::string(page));
 }
 
-/// Both shops show the pages that this player likes.
-void showLikedPages() {
-    ShopManager::showLikedPages();
-    if (const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject) shop->markLikedPages();
-}
-
 }  // namespace
 
 void FacebookManager::OpenPage() {
@@ -196,7 +188,7 @@ void FacebookManager::OpenPage() {
                             if (const json fresh = body->value("new", json()); fresh.is_boolean() && fresh.get<bool>())
                                 return self->payLike(page);
                             store().setInt("Like" + page, 1);
-                            showLikedPages();
+                            screens.likedPages();
                         });
                     });
 }
@@ -211,7 +203,7 @@ void FacebookManager::CheckLikes() {
             for (const char* page : pages)
                 if (row.value("id", json()) == pageId(page)) store().setInt(std::string("Like") + page, 1);
         }
-        showLikedPages();
+        screens.likedPages();
     });
 }
 
@@ -220,9 +212,9 @@ void FacebookManager::payLike(const std::string& page) {
     store().setInt("Like" + page, 1);
     Progress::addCoins(StagesParser::likePageReward);
     // The menu's shop greys its card and counts up; any other screen shows its own coins.
-    showLikedPages();
-    if (const Ref<ShopManagerFull> shop = ShopManagerFull::ShopObject) {
-        if (Object* counter = shop->object().findBelow("Shop Interface/Coins/Coins Number"))
+    screens.likedPages();
+    if (Object* shop = screens.cardShop()) {
+        if (Object* counter = shop->findBelow("Shop Interface/Coins/Coins Number"))
             start(StagesParser::moneyCounter(StagesParser::likePageReward, counter->get<TextMesh>()));
     } else if (Object* coins = findObject("INTERFACE HOLDER/_TopLeft/Coins/Coins Number")) {
         setNumber(*coins, StagesParser::currentMoney);

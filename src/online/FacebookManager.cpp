@@ -192,7 +192,7 @@ void FacebookManager::FacebookLogout() {
     if (!network().loggedIn()) return;
     network().logOut();
     Ulogovan = false;
-    StagesParser::Instance()->ObrisiProgresNaLogOut();
+    screens.wipeProgress();
 }
 
 void FacebookManager::logOut(std::function<void(bool)> done) {
@@ -358,7 +358,7 @@ void FacebookManager::recordsArmDone() {
         if (ListaStructPrijatelja[i].PrijateljID == User) indexUListaStructPrijatelja = static_cast<int>(i);
     if (!Ulogovan) return hideSpinner();
     if (!nePostojiKorisnik)
-        StagesParser::Instance()->CompareScores();
+        screens.mergeCloudCopy();
     else
         loadingArmDone();
 }

@@ -20,9 +20,15 @@ struct FriendScore {
     bool isPlayer = false;
 };
 
-/// What the screens above the social manager show of it. The main menu and the island maps set these when their types
-/// are entered; until then each does nothing.
+/// What the subsystems above the social manager do for it: the shop, the main menu and the island maps set these when
+/// their types are entered; until then each does nothing.
 struct SocialScreens {
+    /// The cloud copy is merged into the progress after a sign-in, and the progress wiped after a log-out.
+    std::function<void()> mergeCloudCopy = [] {}, wipeProgress = [] {};
+    /// Both shops show the pages that this player likes.
+    std::function<void()> likedPages = [] {};
+    /// The card shop of the open scene, or none.
+    std::function<Object*()> cardShop = [] { return nullptr; };
     std::function<void()> signedIn = [] {}, signedOut = [] {};
     std::function<void(const std::vector<FriendScore>& scores)> friendScores = [](const std::vector<FriendScore>&) {};
     std::function<void(int row, const Sprite& picture)> friendPicture = [](int, const Sprite&) {};

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "shop/Wardrobe.h"
+#include "progress/Wardrobe.h"
 #include "ui/TapTracker.h"
 
 struct CatalogueEntry;

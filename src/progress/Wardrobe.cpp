@@ -1,4 +1,4 @@
-#include "shop/Wardrobe.h"
+#include "progress/Wardrobe.h"
 
 #include <fmt/format.h>
 
