@@ -48,7 +48,7 @@ void MapScreen::finishStart() {
 }
 
 void MapScreen::MaliDelayPreNegoDaSePozoveCompareScoresShopDeo() {
-    StagesParser::Instance()->object().send("ShopDeoIzCompareScores");
+    if (const Ref<StagesParser> progress = StagesParser::Instance()) progress->ShopDeoIzCompareScores();
 }
 
 void MapScreen::refreshSharedTexts() {

@@ -80,6 +80,10 @@ void MainScene::onStart() {
         PromeniZastavu(flagNumber(LanguageManager::chosenLanguage));
     else
         PrevediTekstove();
+    // The outfit part of a merge that began on the all-islands screen.
+    if (const Ref<StagesParser> progress = StagesParser::Instance();
+        progress && std::exchange(StagesParser::obucenSeLogovaoNaDrugojSceni, false))
+        progress->ShopDeoIzCompareScores();
     showSoundSwitches();
     playMusic(PlaySounds::Play_BackgroundMusic_Menu);
 
