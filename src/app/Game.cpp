@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "gameplay/Components.h"
-#include "level/Components.h"
+#include "gameplay/LevelComponents.h"
 #include "maps/Components.h"
 #include "menu/Components.h"
 #include "online/Components.h"

@@ -5,9 +5,9 @@
 #include "engine/render/Camera.h"
 #include "gameplay/EntityProperties.h"
 #include "gameplay/LevelPrefabProperties.h"
+#include "gameplay/Manage.h"
+#include "gameplay/MissionManager.h"
 #include "gameplay/MonkeyController2D.h"
-#include "level/Manage.h"
-#include "level/MissionManager.h"
 #include "progress/StagesParser.h"
 #include "progress/StoredKeys.h"
 

@@ -5,9 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "gameplay/Manage.h"
+#include "gameplay/MissionManager.h"
 #include "gameplay/Outfit.h"
-#include "level/Manage.h"
-#include "level/MissionManager.h"
 
 namespace {
 

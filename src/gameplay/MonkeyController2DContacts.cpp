@@ -5,9 +5,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/DestroySpearGorilla.h"
 #include "gameplay/LianaAnimationEvent.h"
+#include "gameplay/Manage.h"
 #include "gameplay/MonkeyController2D.h"
 #include "gameplay/RunWithSpeed.h"
-#include "level/Manage.h"
 #include "ui/PlaySounds.h"
 
 namespace {

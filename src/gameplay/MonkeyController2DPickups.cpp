@@ -4,9 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/LevelFactory.h"
+#include "gameplay/Manage.h"
 #include "gameplay/MonkeyController2D.h"
 #include "gameplay/RunRewards.h"
-#include "level/Manage.h"
 #include "progress/Progress.h"
 #include "ui/PlaySounds.h"
 

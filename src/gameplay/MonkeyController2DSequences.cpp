@@ -4,8 +4,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/CameraFollow2D_new.h"
+#include "gameplay/Manage.h"
 #include "gameplay/MonkeyController2D.h"
-#include "level/Manage.h"
 
 namespace {
 

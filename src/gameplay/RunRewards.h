@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "level/Manage.h"
-#include "level/MissionManager.h"
+#include "gameplay/Manage.h"
+#include "gameplay/MissionManager.h"
 
 /// Pays what a run earns, always in one order: the manager's counter, the mission event, the head-up text, its refit.
 namespace RunRewards {

@@ -6,8 +6,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "gameplay/Manage.h"
 #include "gameplay/MonkeyController2D.h"
-#include "level/Manage.h"
 #include "ui/Labels.h"
 #include "ui/LanguageManager.h"
 

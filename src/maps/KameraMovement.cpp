@@ -4,7 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "level/Loading.h"
+#include "gameplay/Loading.h"
 #include "progress/Progress.h"
 #include "ui/Doors.h"
 #include "ui/Labels.h"

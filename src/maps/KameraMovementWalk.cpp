@@ -3,7 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
-#include "level/MissionManager.h"
+#include "gameplay/MissionManager.h"
 #include "maps/KameraMovement.h"
 #include "progress/StagesParser.h"
 #include "ui/PlaySounds.h"

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "level/Loading.h"
+#include "gameplay/Loading.h"
 #include "menu/MenuRules.h"
 #include "online/FacebookManager.h"
 #include "progress/StagesParser.h"

@@ -2,7 +2,7 @@
 
 #include "HeroTest.h"
 #include "gameplay/BabunDogadjaji_new.h"
-#include "level/Manage.h"
+#include "gameplay/Manage.h"
 
 /// The real hero running at the game's own enemies, pickups and props.
 class EncounterTest : public HeroTest {

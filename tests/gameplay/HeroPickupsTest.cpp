@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/HeroTest.h"
-#include "level/Manage.h"
+#include "gameplay/Manage.h"
 #include "progress/StagesParser.h"
 
 using HeroPickups = HeroTest;

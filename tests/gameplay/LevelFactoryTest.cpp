@@ -5,10 +5,10 @@
 #include "autopilot/Autopilot.h"
 #include "gameplay/EntityProperties.h"
 #include "gameplay/LevelPrefabProperties.h"
+#include "gameplay/Manage.h"
+#include "gameplay/MissionManager.h"
 #include "gameplay/MonkeyController2D.h"
 #include "gameplay/SlotProperties.h"
-#include "level/Manage.h"
-#include "level/MissionManager.h"
 #include "progress/StagesParser.h"
 #include "support/EngineTest.h"
 

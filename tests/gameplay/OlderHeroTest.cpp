@@ -1,7 +1,7 @@
 #include "gameplay/CameraFollow2D_new.h"
 #include "gameplay/HeroTest.h"
+#include "gameplay/Manage.h"
 #include "gameplay/legacy/MonkeyController2D_bekapce.h"
-#include "level/Manage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "level/LevelTest.h"
+#include "gameplay/LevelTest.h"
 #include "online/ads/AdManager.h"
 #include "progress/StoredKeys.h"
 

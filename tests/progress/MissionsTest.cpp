@@ -2,9 +2,9 @@
 
 #include "ProgressTest.h"
 #include "engine/render/Renderer.h"
+#include "gameplay/Manage.h"
+#include "gameplay/MissionKinds.h"
 #include "gameplay/MonkeyController2D.h"
-#include "level/Manage.h"
-#include "level/MissionKinds.h"
 #include "ui/LanguageManager.h"
 
 namespace {

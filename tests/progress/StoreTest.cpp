@@ -1,5 +1,5 @@
 #include "ProgressTest.h"
-#include "level/SetRandomStarsManager.h"
+#include "gameplay/SetRandomStarsManager.h"
 #include "progress/LevelResult.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/Runtime.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "gameplay/Manage.h"
 #include "gameplay/MonkeyController2D.h"
-#include "level/Manage.h"
 #include "progress/Progress.h"
 #include "ui/SceneIndex.h"
 

@@ -11,10 +11,10 @@
 #include "gameplay/BossScript.h"
 #include "gameplay/CollectCoin.h"
 #include "gameplay/Ground.h"
+#include "gameplay/Manage.h"
+#include "gameplay/MissionManager.h"
 #include "gameplay/MonkeyController2D.h"
 #include "gameplay/MushroomDogadjaji.h"
-#include "level/Manage.h"
-#include "level/MissionManager.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/text/TextMesh.h"
 #include "gameplay/BabunDogadjaji_new.h"
+#include "gameplay/Manage.h"
 #include "gameplay/MonkeyController2D.h"
-#include "level/Manage.h"
 #include "progress/StagesParser.h"
 #include "ui/SceneIndex.h"
 

@@ -8,9 +8,9 @@
 #include "driver/Driver.h"
 #include "engine/Engine.h"
 #include "gameplay/LevelFactory.h"
+#include "gameplay/Manage.h"
+#include "gameplay/MissionManager.h"
 #include "gameplay/MonkeyController2D.h"
-#include "level/Manage.h"
-#include "level/MissionManager.h"
 
 namespace {
 

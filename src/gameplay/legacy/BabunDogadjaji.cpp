@@ -7,8 +7,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Type.h"
 #include "engine/text/TextMesh.h"
+#include "gameplay/Manage.h"
 #include "gameplay/MonkeyController2D.h"
-#include "level/Manage.h"
 #include "ui/PlaySounds.h"
 
 namespace {

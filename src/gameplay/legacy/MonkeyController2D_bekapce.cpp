@@ -12,8 +12,8 @@
 #include "gameplay/CameraFollow2D_new.h"
 #include "gameplay/HeroButton.h"
 #include "gameplay/LianaAnimationEvent.h"
+#include "gameplay/Manage.h"
 #include "gameplay/RunWithSpeed.h"
-#include "level/Manage.h"
 #include "ui/PlaySounds.h"
 
 namespace {

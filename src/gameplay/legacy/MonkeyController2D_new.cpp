@@ -5,7 +5,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/TrailRenderer.h"
 #include "gameplay/HeroButton.h"
-#include "level/Manage.h"
+#include "gameplay/Manage.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "engine/core/Service.h"
 #include "engine/text/TextMesh.h"
 #include "gameplay/LevelFactory.h"
+#include "gameplay/Manage.h"
+#include "gameplay/MissionKinds.h"
+#include "gameplay/MissionManager.h"
 #include "gameplay/MonkeyController2D.h"
-#include "level/Manage.h"
-#include "level/MissionKinds.h"
-#include "level/MissionManager.h"
 #include "ui/Labels.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "level/MissionTemplate.h"
+#include "gameplay/MissionTemplate.h"
 
 class Renderer;
 

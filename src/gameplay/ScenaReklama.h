@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/SubscribeScreen.h"
+#include "gameplay/SubscribeScreen.h"
 
 /// "Advert scene": the offer of the mailing list on a screen of its own, assets/scenes/Subscribe.xml.
 class ScenaReklama : public SubscribeScreen {

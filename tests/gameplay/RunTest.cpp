@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 #include "gameplay/BossScript.h"
 #include "gameplay/LevelFactory.h"
-#include "level/LevelTest.h"
+#include "gameplay/LevelTest.h"
 #include "progress/StoredKeys.h"
 #include "ui/Popup.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "gameplay/LevelFactory.h"
-#include "level/MissionManager.h"
+#include "gameplay/MissionManager.h"
 
 /// One of the things that a level can ask for.
 struct MissionKind {

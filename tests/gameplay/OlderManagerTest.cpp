@@ -2,7 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/TextMesh.h"
 #include "gameplay/HeroController.h"
-#include "level/legacy/ManageFull.h"
+#include "gameplay/legacy/ManageFull.h"
 #include "progress/Progress.h"
 #include "support/EngineTest.h"
 #include "ui/SceneIndex.h"

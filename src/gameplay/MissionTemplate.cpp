@@ -1,10 +1,10 @@
-#include "level/MissionTemplate.h"
+#include "gameplay/MissionTemplate.h"
 
 #include <algorithm>
 
 #include "engine/core/Strings.h"
 #include "engine/scene/Element.h"
-#include "level/MissionKinds.h"
+#include "gameplay/MissionKinds.h"
 #include "ui/LanguageManager.h"
 
 namespace {

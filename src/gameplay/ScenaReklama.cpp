@@ -1,4 +1,4 @@
-#include "level/ScenaReklama.h"
+#include "gameplay/ScenaReklama.h"
 
 #include "engine/Engine.h"
 #include "engine/input/BoxCollider.h"

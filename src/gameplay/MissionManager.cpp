@@ -1,8 +1,8 @@
-#include "level/MissionManager.h"
+#include "gameplay/MissionManager.h"
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
-#include "level/MissionKinds.h"
+#include "gameplay/MissionKinds.h"
 #include "progress/Download.h"
 #include "progress/StagesParser.h"
 #include "ui/Labels.h"

@@ -1,4 +1,4 @@
-#include "level/SubscribeScreen.h"
+#include "gameplay/SubscribeScreen.h"
 
 #include "engine/Engine.h"
 #include "platform/Files.h"

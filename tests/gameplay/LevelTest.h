@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gameplay/Manage.h"
+#include "gameplay/MissionManager.h"
 #include "gameplay/MonkeyController2D.h"
-#include "level/Manage.h"
-#include "level/MissionManager.h"
 #include "progress/Progress.h"
 #include "support/EngineTest.h"
 

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
-#include "level/Loading.h"
+#include "gameplay/Loading.h"
 #include "platform/Files.h"
 #include "progress/PrepareScript.h"
 #include "progress/ProgressTest.h"

@@ -1,4 +1,4 @@
-#include "level/Loading.h"
+#include "gameplay/Loading.h"
 
 #include <optional>
 
@@ -6,7 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "level/MissionManager.h"
+#include "gameplay/MissionManager.h"
 #include "progress/Progress.h"
 #include "ui/Doors.h"
 #include "ui/Labels.h"

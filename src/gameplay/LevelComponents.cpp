@@ -1,14 +1,14 @@
-#include "level/Components.h"
+#include "gameplay/LevelComponents.h"
 
 #include "engine/scene/Type.h"
-#include "level/FriendsBoard.h"
-#include "level/LastScene.h"
-#include "level/Loading.h"
-#include "level/Manage.h"
-#include "level/MissionManager.h"
-#include "level/ScenaReklama.h"
-#include "level/SetRandomStarsManager.h"
-#include "level/legacy/ManageFull.h"
+#include "gameplay/FriendsBoard.h"
+#include "gameplay/LastScene.h"
+#include "gameplay/Loading.h"
+#include "gameplay/Manage.h"
+#include "gameplay/MissionManager.h"
+#include "gameplay/ScenaReklama.h"
+#include "gameplay/SetRandomStarsManager.h"
+#include "gameplay/legacy/ManageFull.h"
 
 void addLevelTypes(TypeTable& types) {
     types.add<Manage>("Manage");

@@ -1,6 +1,6 @@
 // Set-up, the start with its power cards, taps, the pause, the power-ups and the counters.
 
-#include "level/legacy/ManageFull.h"
+#include "gameplay/legacy/ManageFull.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/Animation.h"
@@ -10,9 +10,9 @@
 #include "engine/text/TextMesh.h"
 #include "gameplay/CameraFollow2D_new.h"
 #include "gameplay/HeroController.h"
+#include "gameplay/Manage.h"
 #include "gameplay/RunWithSpeed.h"
-#include "level/Manage.h"
-#include "level/SetRandomStarsManager.h"
+#include "gameplay/SetRandomStarsManager.h"
 #include "ui/AnimationExtensions.h"
 #include "ui/PlaySounds.h"
 #include "ui/SceneIndex.h"

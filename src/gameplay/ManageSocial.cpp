@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
-#include "level/Manage.h"
+#include "gameplay/Manage.h"
 #include "online/FacebookManager.h"
 #include "progress/StagesParser.h"
 #include "ui/CheckInternetConnection.h"

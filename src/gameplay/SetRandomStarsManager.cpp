@@ -1,6 +1,6 @@
-#include "level/SetRandomStarsManager.h"
+#include "gameplay/SetRandomStarsManager.h"
 
-#include "level/Manage.h"
+#include "gameplay/Manage.h"
 #include "online/FacebookManager.h"
 #include "progress/LevelResult.h"
 #include "progress/Progress.h"

@@ -9,9 +9,9 @@
 #include "engine/render/Camera.h"
 #include "gameplay/BossScript.h"
 #include "gameplay/LevelFactory.h"
+#include "gameplay/Manage.h"
+#include "gameplay/MissionManager.h"
 #include "gameplay/MonkeyController2D.h"
-#include "level/Manage.h"
-#include "level/MissionManager.h"
 #include "progress/StagesParser.h"
 #include "ui/PlaySounds.h"
 

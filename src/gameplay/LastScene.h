@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/SubscribeScreen.h"
+#include "gameplay/SubscribeScreen.h"
 
 /// The closing scene, which follows the last level.
 class LastScene : public SubscribeScreen {

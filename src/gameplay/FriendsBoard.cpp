@@ -1,4 +1,4 @@
-#include "level/FriendsBoard.h"
+#include "gameplay/FriendsBoard.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
-#include "level/SubscribeScreen.h"
+#include "gameplay/SubscribeScreen.h"
 #include "platform/Files.h"
 #include "progress/StagesParser.h"
 #include "support/EngineTest.h"
