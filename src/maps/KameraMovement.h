@@ -66,7 +66,6 @@ private:
     /// Moves the camera to `target`, or as near as keeps the cards, chests and shop's sign clear of the counters.
     void centreOn(const Object& target);
     Vec2 clearView(Vec2 wanted) const;
-    bool clearOfCounters(Vec2 cameraAt) const;
     /// The parts of the view that the interface covers, around the camera's position.
     std::vector<Rect> countersOnMap() const;
     /// What the player taps on the map: cards, chests with their gates, and the shop's sign.

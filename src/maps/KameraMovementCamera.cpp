@@ -25,6 +25,16 @@ constexpr float middleShare = 0.5f, clearance = 0.1f;
 
 Rect joined(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
+/// Whether, with the camera at `at`, no counter (`covers`, around the camera) covers the middle of any of `middles`.
+bool clearOfCounters(Vec2 at, const std::vector<Rect>& middles, const std::vector<Rect>& covers) {
+    for (const Rect& cover : covers) {
+        const Rect covered{at + cover.min - clearance, at + cover.max + clearance};
+        for (const Rect& middle : middles)
+            if (covered.overlaps(middle)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void KameraMovement::onUpdate() {
@@ -84,32 +94,25 @@ std::vector<Rect> KameraMovement::mapButtons() const {
     return buttons;
 }
 
-bool KameraMovement::clearOfCounters(Vec2 at) const {
-    // A button lies under a counter when the counter covers its middle; its rim may pass behind.
-    std::vector<Rect> buttons = mapButtons();
-    for (Rect& button : buttons) button = Rect::around(button.centre(), button.size() * middleShare);
-    for (const Rect& cover : countersOnMap()) {
-        const Rect covered{at + cover.min - clearance, at + cover.max + clearance};
-        for (const Rect& button : buttons)
-            if (covered.overlaps(button)) return false;
-    }
-    return true;
-}
-
 Vec2 KameraMovement::clearView(Vec2 wanted) const {
     // The nearest spot within the bounds from which the counters cover none of the cards, chests or the shop's sign,
     // and `wanted` stays well inside the view.
     const Vec2 reach = camera().view().size() / 2.f - clearingMargin;
     const Vec2 low = pan.clamped(wanted - reach), high = pan.clamped(wanted + reach);
+    // A button lies under a counter when the counter covers its middle; its rim may pass behind.
+    std::vector<Rect> middles = mapButtons();
+    for (Rect& button : middles) button = Rect::around(button.centre(), button.size() * middleShare);
+    const std::vector<Rect> covers = countersOnMap();
     std::optional<Vec2> best;
     for (float x = low.x; x <= high.x + 1e-4f; x += clearingStep)
         for (float y = low.y; y <= high.y + 1e-4f; y += clearingStep) {
             const Vec2 at{x, y};
             if (best && glm::distance(at, wanted) >= glm::distance(*best, wanted)) continue;
-            if (clearOfCounters(at)) best = at;
+            if (clearOfCounters(at, middles, covers)) best = at;
         }
     return best.value_or(pan.clamped(wanted));
 }
+
 void KameraMovement::pinch() {
     const Touch &first = input().touches[0], &second = input().touches[1];
     if (first.phase != Touch::Phase::Moved || second.phase != Touch::Phase::Moved) return;
