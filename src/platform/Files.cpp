@@ -12,9 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <random>
-#include <set>
 #include <system_error>
 
 #include "platform/Notices.h"
@@ -173,12 +171,8 @@ SharedFileLock::SharedFileLock(const std::string& path) {
     }
     const std::string why =
         errno == ELOOP ? "it is a link, which is not followed" : std::generic_category().message(errno);
-    // Every use of the file meets it again.
-    static std::mutex mutex;
-    static std::set<std::string> told;
-    const std::lock_guard hold(mutex);
-    if (told.insert(lock).second)
-        tell({fmt::format("The lock {} cannot be taken, since {}: other copies of the game do not wait for this one",
+    tellOnce(lock,
+             {fmt::format("The lock {} cannot be taken, since {}: other copies of the game do not wait for this one",
                           lock, why)});
 }
 

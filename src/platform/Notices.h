@@ -14,6 +14,8 @@ struct Notice {
 
 /// From any thread.
 void tell(Notice notice);
+/// Tells `notice` the first time that `key` comes, and not again: for a fault that every later use meets anew.
+void tellOnce(const std::string& key, Notice notice);
 /// What was told since the last call, oldest first.
 std::vector<Notice> takeNotices();
 

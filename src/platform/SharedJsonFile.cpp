@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <set>
-
 #include "platform/Json.h"
 #include "platform/Notices.h"
 
@@ -25,15 +23,14 @@ nlohmann::json readSharedJson(const std::string& path, std::string_view what, bo
     if (why.empty()) why = "it holds no JSON object, or one nested too deeply";
     const auto aside = keepAside(path);
     stuck = !aside;
-    // One that stays is met by every call.
-    static std::set<std::string> toldOfStuck;
     if (aside) {
         tell({fmt::format("{} cannot be read from {} ({}): the file is kept as {}", what, path, why, *aside),
               fmt::format("{} could not be read.\nThe damaged file is kept as {}", what, *aside)});
-    } else if (toldOfStuck.insert(path).second) {
-        tell({fmt::format("{} cannot be read from {} ({}), nor moved aside: nothing is written over it", what, path,
-                          why),
-              fmt::format("{} could not be read.\nThe damaged file is {}", what, path)});
+    } else {
+        // One that stays is met by every call.
+        tellOnce(path, {fmt::format("{} cannot be read from {} ({}), nor moved aside: nothing is written over it", what,
+                                    path, why),
+                        fmt::format("{} could not be read.\nThe damaged file is {}", what, path)});
     }
     return nlohmann::json::value_t::discarded;
 }
