@@ -51,6 +51,13 @@ RunResult Autopilot::play(float patience) {
     playFor(patience);
     hand_.letGo();
     setFinger(Finger::Up);
+    // Targets met as the hero falls still win him the level, up to the moment that the fall offers a continue.
+    if (hero().state == State::wasted) {
+        driver_.runUntil([&] {
+            return hero().state == State::completed || driver_.reach("Button Cancel") ||
+                   driver_.reach("Button Restart_Failed");
+        });
+    }
     const bool won = hero().state == State::completed;
     if (won && !driver_.runUntil(resultIsStored)) throw Error("the finish did not lead to a stored result");
     const Manage& manage = *Manage::Instance();
